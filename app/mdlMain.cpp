@@ -1,0 +1,65 @@
+#include "app/mdlMain.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/mdlModes.h"
+#include "ui/frmTestFileSearch.h"
+
+namespace mdlMain {
+
+namespace {
+
+// Qt aborts when it cannot reach a display; say so plainly instead.
+bool DisplayReachable() {
+    return std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr ||
+           std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// The toolkit object stands in for preparing the common controls: it must
+// exist before any window.
+std::unique_ptr<QApplication> PrepareControls(int& argc, char** argv) {
+    try {
+        return std::make_unique<QApplication>(argc, argv);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string ArgumentText(int argc, const char* const* argv) {
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) text += ' ';
+        text += argv[i];
+    }
+    return text;
+}
+
+bool StartsMinimised(const std::string& argumentText) { return argumentText == "-st"; }
+
+int Main(int argc, char** argv) {
+    // Failures of the two preparation steps do not stop start-up.
+    try {
+        mdlModes::InitAppInfo();
+    } catch (...) {
+    }
+    const std::string arguments = ArgumentText(argc, argv);
+    if (!DisplayReachable()) {
+        std::fprintf(stderr, "tarnwick: no display found; start it on a virtual display: xvfb-run -a %s\n", argv[0]);
+        return 1;
+    }
+    auto application = PrepareControls(argc, argv);
+    if (!application) return 1;  // without the toolkit no window can exist
+
+    frmTestFileSearch window;
+    window.show();
+    if (StartsMinimised(arguments)) window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    return application->exec();
+}
+
+}  // namespace mdlMain

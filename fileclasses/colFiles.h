@@ -1,0 +1,51 @@
+// The file collection: an ordered set of file objects that can fill itself
+// by searching a folder (and on request its subtree) for a name pattern,
+// reporting progress to a sink that the caller hands in.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "fileclasses/clsFile.h"
+#include "platform/runtime/Collection.h"
+
+// What a search reports its progress to. Any member may throw; the search
+// skips that one use and goes on.
+class IProgressSink {
+public:
+    virtual ~IProgressSink() = default;
+    virtual void Min(double value) = 0;
+    virtual double Value() = 0;
+    virtual void Value(double value) = 0;
+    virtual void Max(double value) = 0;
+    virtual void Refresh() = 0;
+};
+
+class colFiles {
+public:
+    using Files = rt::Collection<std::shared_ptr<clsFile>>;
+
+    // Searches sFileSpec (a folder path followed by a pattern), subfolders
+    // first when bRecursive; returns the number of items when it ends. The
+    // outermost call starts a new collection. pb may be null.
+    std::int32_t LoadFiles(const std::string& sFileSpec, bool bRecursive = false, IProgressSink* pb = nullptr);
+    void Clear();
+    // With a key: a taken key throws rt::CollectionError. Without: the name
+    // is the key, and a taken name is silently not stored.
+    std::shared_ptr<clsFile> Add(const std::string& sFilename, const std::string& sKey = "");
+    // Position 1 to Count, or a key; rt::CollectionError when not present.
+    std::shared_ptr<clsFile> Item(std::int32_t position);
+    std::shared_ptr<clsFile> Item(const std::string& key);
+    std::int32_t Count() const;
+    void Remove(std::int32_t position);
+    void Remove(const std::string& key);
+
+    // Enumeration in position order: for (const auto& file : files) ...
+    Files::const_iterator begin() const { return mCol.begin(); }
+    Files::const_iterator end() const { return mCol.end(); }
+
+private:
+    Files mCol;
+    std::int32_t iDepth = 0;
+};

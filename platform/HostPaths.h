@@ -1,0 +1,41 @@
+// How the platform layer reaches the host's file system from a Windows path
+// text: drive letters, \\server\share names, rooted and relative names.
+// Callers above the layer never use host paths; tests and start-up use the
+// mapping functions to set drives and shares up.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Maps drive letter (A to Z, either case) to a host folder; an empty folder
+// removes the mapping. By default only Z: is mapped, to "/", plus what
+// TARNWICK_DRIVES gives ("D=/srv/music;C=/home/me").
+void MapDrive(char letter, const std::string& folder);
+// The host folder of a drive, if it is mapped.
+std::optional<std::string> DriveFolder(char letter);
+// Back to the default mappings, with no registered shares.
+void ResetMappings();
+
+// Makes \\server\share reach a host folder (compared without regard to case).
+void RegisterShare(const std::string& server, const std::string& share, const std::string& folder);
+
+// The drive letter whose folder holds the current directory (longest
+// match), or 0 when none does.
+char CurrentDrive();
+
+// The host path of a Windows path text; nullopt when it lies on an unmapped
+// drive or an unknown share. Both "\" and "/" separate; U+F05C in an element
+// stands for a "\" of the host name.
+std::optional<std::string> ToHostPath(std::string_view text);
+
+// A host name element as the system shows it: each "\" becomes U+F05C.
+std::string ToSystemName(std::string_view hostName);
+
+// The host folder of a network share mounted here (nfs, cifs, ...) or
+// registered, for "\\server\share"; nullopt when unknown.
+std::optional<std::string> ShareFolder(std::string_view server, std::string_view share);
+
+}  // namespace platform

@@ -1,0 +1,207 @@
+// POSIX backend: Windows path texts onto host paths.
+#include "platform/HostPaths.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+
+#include "platform/posix/Mounts.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kBackslashStandIn = "\xEF\x81\x9C";  // U+F05C
+
+struct Mappings {
+    std::array<std::optional<std::string>, 26> drives;
+    std::map<std::string, std::string> shares;  // "SERVER\SHARE" -> folder
+};
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string UpperText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = Upper(c);
+    return out;
+}
+
+int DriveIndex(char letter) {
+    const char upper = Upper(letter);
+    return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
+}
+
+// "D=/srv/music;C=/home/me"
+void AddDrivesFromEnvironment(Mappings& mappings) {
+    const char* value = std::getenv("TARNWICK_DRIVES");
+    if (value == nullptr) return;
+    std::string_view rest(value);
+    while (!rest.empty()) {
+        const auto end = rest.find(';');
+        const std::string_view item = rest.substr(0, end);
+        if (item.size() >= 3 && item[1] == '=' && DriveIndex(item[0]) >= 0)
+            mappings.drives[static_cast<std::size_t>(DriveIndex(item[0]))] = std::string(item.substr(2));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+}
+
+Mappings DefaultMappings() {
+    Mappings mappings;
+    mappings.drives['Z' - 'A'] = "/";
+    AddDrivesFromEnvironment(mappings);
+    return mappings;
+}
+
+Mappings& State() {
+    static Mappings mappings = DefaultMappings();
+    return mappings;
+}
+
+std::string CurrentDirectory() {
+    std::string buffer(4096, '\0');
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return ".";
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.resize(buffer.find('\0'));
+    return buffer;
+}
+
+bool FolderHolds(const std::string& folder, const std::string& path) {
+    if (folder == "/") return true;
+    return path.compare(0, folder.size(), folder) == 0 &&
+           (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+// Appends the elements of a Windows path text to a host path, one "/" each,
+// turning U+F05C back into "\".
+void AppendElements(std::string& out, std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (IsSeparator(text[pos])) {
+            if (out.empty() || out.back() != '/') out += '/';
+            ++pos;
+            continue;
+        }
+        if (text.substr(pos, kBackslashStandIn.size()) == kBackslashStandIn) {
+            out += '\\';
+            pos += kBackslashStandIn.size();
+            continue;
+        }
+        out += text[pos++];
+    }
+}
+
+// Folder plus the rest of a name, with exactly one "/" between.
+std::string Join(const std::string& folder, std::string_view rest) {
+    std::string out = folder;
+    if (!rest.empty() && !IsSeparator(rest.front()) && !out.empty() && out.back() != '/') out += '/';
+    AppendElements(out, rest);
+    return out;
+}
+
+std::optional<std::string> UncToHost(std::string_view text) {
+    std::size_t serverEnd = 2;
+    while (serverEnd < text.size() && !IsSeparator(text[serverEnd])) ++serverEnd;
+    if (serverEnd >= text.size()) return std::nullopt;  // a server alone is no folder
+    std::size_t shareEnd = serverEnd + 1;
+    while (shareEnd < text.size() && !IsSeparator(text[shareEnd])) ++shareEnd;
+    auto folder = ShareFolder(text.substr(2, serverEnd - 2), text.substr(serverEnd + 1, shareEnd - serverEnd - 1));
+    if (!folder) return std::nullopt;
+    return Join(*folder, text.substr(shareEnd));
+}
+
+std::optional<std::string> DriveToHost(std::string_view text) {
+    auto folder = DriveFolder(text[0]);
+    if (!folder) return std::nullopt;
+    const std::string_view rest = text.substr(2);
+    if (rest.empty() || IsSeparator(rest.front())) return Join(*folder, rest);
+    // "C:name" is relative to the current directory when that lies on C:.
+    if (Upper(CurrentDrive()) == Upper(text[0])) return Join(CurrentDirectory(), rest);
+    return Join(*folder, rest);
+}
+
+}  // namespace
+
+void MapDrive(char letter, const std::string& folder) {
+    const int index = DriveIndex(letter);
+    if (index < 0) return;
+    auto& slot = State().drives[static_cast<std::size_t>(index)];
+    if (folder.empty())
+        slot.reset();
+    else
+        slot = folder;
+}
+
+std::optional<std::string> DriveFolder(char letter) {
+    const int index = DriveIndex(letter);
+    if (index < 0) return std::nullopt;
+    return State().drives[static_cast<std::size_t>(index)];
+}
+
+void ResetMappings() { State() = DefaultMappings(); }
+
+void RegisterShare(const std::string& server, const std::string& share, const std::string& folder) {
+    State().shares[UpperText(server) + '\\' + UpperText(share)] = folder;
+}
+
+char CurrentDrive() {
+    const std::string cwd = CurrentDirectory();
+    char best = 0;
+    std::size_t bestLength = 0;
+    for (std::size_t i = 0; i < 26; ++i) {
+        const auto& folder = State().drives[i];
+        if (folder && FolderHolds(*folder, cwd) && (best == 0 || folder->size() > bestLength)) {
+            best = static_cast<char>('A' + i);
+            bestLength = folder->size();
+        }
+    }
+    return best;
+}
+
+std::optional<std::string> ShareFolder(std::string_view server, std::string_view share) {
+    if (server.empty() || share.empty()) return std::nullopt;
+    const std::string key = UpperText(server) + '\\' + UpperText(share);
+    if (auto found = State().shares.find(key); found != State().shares.end()) return found->second;
+    for (const auto& mount : posix::ReadMounts()) {
+        if (!posix::IsNetworkFileSystem(mount.type)) continue;
+        std::string source = mount.source;
+        for (char& c : source)
+            if (c == '/') c = '\\';
+        if (source.size() > 2 && source.compare(0, 2, "\\\\") == 0 && UpperText(source.substr(2)) == key)
+            return mount.target;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ToHostPath(std::string_view text) {
+    if (text.size() >= 2 && IsSeparator(text[0]) && IsSeparator(text[1])) return UncToHost(text);
+    if (text.size() >= 2 && text[1] == ':' && DriveIndex(text[0]) >= 0) return DriveToHost(text);
+    if (!text.empty() && IsSeparator(text[0])) {
+        auto folder = DriveFolder(CurrentDrive());
+        if (!folder) return std::nullopt;
+        return Join(*folder, text);
+    }
+    std::string out;
+    AppendElements(out, text);
+    return out;
+}
+
+std::string ToSystemName(std::string_view hostName) {
+    std::string out;
+    out.reserve(hostName.size());
+    for (char c : hostName) {
+        if (c == '\\')
+            out += kBackslashStandIn;
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace platform

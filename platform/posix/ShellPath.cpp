@@ -1,0 +1,65 @@
+// POSIX backend: the shell's path text functions. They look at the text
+// alone and treat only "\" as a separator, as the system's own do.
+#include <cstring>
+
+#include "fsutil/mAPIConstants.h"
+
+namespace api {
+
+namespace {
+
+bool StartsUNC(const char* path) { return path[0] == '\\' && path[1] == '\\'; }
+
+bool HasDrive(const char* path) {
+    const char c = path[0];
+    return ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && path[1] == ':';
+}
+
+// Length of the "\\server\share" prefix: up to the "\" after the share.
+std::size_t UNCRootLength(const char* path) {
+    const char* serverEnd = std::strchr(path + 2, '\\');
+    if (serverEnd == nullptr) return std::strlen(path);
+    const char* shareEnd = std::strchr(serverEnd + 1, '\\');
+    return shareEnd == nullptr ? std::strlen(path) : static_cast<std::size_t>(shareEnd - path);
+}
+
+}  // namespace
+
+BOOL PathStripToRootA(char* pszPath) {
+    if (pszPath == nullptr) return FALSE;
+    if (StartsUNC(pszPath)) {
+        pszPath[UNCRootLength(pszPath)] = '\0';
+        return TRUE;
+    }
+    if (HasDrive(pszPath)) {
+        const bool rooted = pszPath[2] == '\\';
+        pszPath[rooted ? 3 : 2] = '\0';
+        return rooted ? TRUE : FALSE;
+    }
+    if (pszPath[0] == '\\') {
+        pszPath[1] = '\0';
+        return TRUE;
+    }
+    pszPath[0] = '\0';
+    return FALSE;
+}
+
+int PathGetDriveNumberA(const char* pszPath) {
+    if (pszPath == nullptr || !HasDrive(pszPath)) return -1;
+    const char c = pszPath[0];
+    return (c >= 'a' ? c - 'a' : c - 'A');
+}
+
+BOOL PathIsUNCA(const char* pszPath) { return (pszPath != nullptr && StartsUNC(pszPath)) ? TRUE : FALSE; }
+
+BOOL PathIsUNCServerA(const char* pszPath) {
+    return (pszPath != nullptr && StartsUNC(pszPath) && std::strchr(pszPath + 2, '\\') == nullptr) ? TRUE : FALSE;
+}
+
+BOOL PathIsUNCServerShareA(const char* pszPath) {
+    if (pszPath == nullptr || !StartsUNC(pszPath)) return FALSE;
+    const char* serverEnd = std::strchr(pszPath + 2, '\\');
+    return (serverEnd != nullptr && std::strchr(serverEnd + 1, '\\') == nullptr) ? TRUE : FALSE;
+}
+
+}  // namespace api

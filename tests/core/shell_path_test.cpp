@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fsutil/mAPIConstants.h"
+
+namespace {
+
+struct ShellRow {
+    std::string text;
+    bool strip;
+    std::string root;
+    int drive;
+    bool unc, uncServer, uncServerShare;
+};
+
+const ShellRow kRows[] = {
+    {R"(C:\a\b.txt)", true, R"(C:\)", 2, false, false, false},
+    {R"(c:\x)", true, R"(c:\)", 2, false, false, false},
+    {"C:", false, "C:", 2, false, false, false},
+    {"C:a.txt", false, "C:", 2, false, false, false},
+    {R"(\\server)", true, R"(\\server)", -1, true, true, false},
+    {R"(\\server\share)", true, R"(\\server\share)", -1, true, false, true},
+    {R"(\\server\share\dir\f.txt)", true, R"(\\server\share)", -1, true, false, false},
+    {R"(\\server\)", true, R"(\\server\)", -1, true, false, true},
+    {R"(\a\b)", true, "\\", -1, false, false, false},
+    {R"(a\b.txt)", false, "", -1, false, false, false},
+    {"/a/b", false, "", -1, false, false, false},
+    {"", false, "", -1, false, false, false},
+    {"a:", false, "a:", 0, false, false, false},
+    {R"(z:\)", true, R"(z:\)", 25, false, false, false},
+    {"1:", false, "", -1, false, false, false},
+};
+
+TEST(ShellPath, Table) {
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.text);
+        std::vector<char> buffer(row.text.begin(), row.text.end());
+        buffer.push_back('\0');
+        EXPECT_EQ(api::PathStripToRootA(buffer.data()) != 0, row.strip);
+        EXPECT_EQ(std::string(buffer.data()), row.root);
+        EXPECT_EQ(api::PathGetDriveNumberA(row.text.c_str()), row.drive);
+        EXPECT_EQ(api::PathIsUNCA(row.text.c_str()) != 0, row.unc);
+        EXPECT_EQ(api::PathIsUNCServerA(row.text.c_str()) != 0, row.uncServer);
+        EXPECT_EQ(api::PathIsUNCServerShareA(row.text.c_str()) != 0, row.uncServerShare);
+    }
+}
+
+TEST(ShellPath, NullPathsAreNoPaths) {
+    EXPECT_EQ(api::PathStripToRootA(nullptr), api::FALSE);
+    EXPECT_EQ(api::PathGetDriveNumberA(nullptr), -1);
+    EXPECT_EQ(api::PathIsUNCA(nullptr), api::FALSE);
+    EXPECT_EQ(api::PathIsUNCServerA(nullptr), api::FALSE);
+    EXPECT_EQ(api::PathIsUNCServerShareA(nullptr), api::FALSE);
+}
+
+}  // namespace
