@@ -18,7 +18,7 @@ constexpr std::string_view kBackslashStandIn = "\xEF\x81\x9C";  // U+F05C
 
 struct Mappings {
     std::array<std::optional<std::string>, 26> drives;
-    std::map<std::string, std::string> shares;  // "SERVER\SHARE" -> folder
+    std::map<std::string, Share> shares;  // "SERVER\SHARE" -> share
 };
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
@@ -146,8 +146,8 @@ std::optional<std::string> DriveFolder(char letter) {
 
 void ResetMappings() { State() = DefaultMappings(); }
 
-void RegisterShare(const std::string& server, const std::string& share, const std::string& folder) {
-    State().shares[UpperText(server) + '\\' + UpperText(share)] = folder;
+void RegisterShare(const std::string& server, const std::string& share, const std::string& folder, bool remote) {
+    State().shares[UpperText(server) + '\\' + UpperText(share)] = Share{folder, remote};
 }
 
 char CurrentDrive() {
@@ -165,6 +165,12 @@ char CurrentDrive() {
 }
 
 std::optional<std::string> ShareFolder(std::string_view server, std::string_view share) {
+    auto found = FindShare(server, share);
+    if (!found) return std::nullopt;
+    return std::move(found->folder);
+}
+
+std::optional<Share> FindShare(std::string_view server, std::string_view share) {
     if (server.empty() || share.empty()) return std::nullopt;
     const std::string key = UpperText(server) + '\\' + UpperText(share);
     if (auto found = State().shares.find(key); found != State().shares.end()) return found->second;
@@ -174,7 +180,7 @@ std::optional<std::string> ShareFolder(std::string_view server, std::string_view
         for (char& c : source)
             if (c == '/') c = '\\';
         if (source.size() > 2 && source.compare(0, 2, "\\\\") == 0 && UpperText(source.substr(2)) == key)
-            return mount.target;
+            return Share{mount.target, true};
     }
     return std::nullopt;
 }
