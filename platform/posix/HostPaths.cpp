@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -81,8 +82,14 @@ bool FolderHolds(const std::string& folder, const std::string& path) {
 // Appends the elements of a Windows path text to a host path, one "/" each,
 // turning U+F05C back into "\".
 void AppendElements(std::string& out, std::string_view text) {
+    out.reserve(out.size() + text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Ordinary bytes go over in runs: names are mapped on every query.
+        const std::size_t stop = std::min(text.find_first_of("\\/\xEF", pos), text.size());
+        out.append(text.substr(pos, stop - pos));
+        pos = stop;
+        if (pos == text.size()) break;
         if (IsSeparator(text[pos])) {
             if (out.empty() || out.back() != '/') out += '/';
             ++pos;
