@@ -132,6 +132,12 @@ TEST_F(ClsFileFs, OddFilesGiveTheTruthOrTheNeutralValue) {
     EXPECT_EQ(secret.lSize(), 12);  // measured by name, without reading
     EXPECT_EQ(secret.eAttributes(), 0x21);
 
+    // A FIFO without a writer must not hang any read.
+    ASSERT_EQ(mkfifo(tree.path("fifo").c_str(), 0644), 0);
+    const clsFile fifo = File("fifo");
+    EXPECT_NO_THROW(ReadEveryMember(fifo));
+    EXPECT_EQ(fifo.lSize(), 0);
+
     const clsFile folder = File("dir");
     EXPECT_NO_THROW(ReadEveryMember(folder));
     EXPECT_EQ(folder.lSize(), 0);
