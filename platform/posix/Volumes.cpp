@@ -29,9 +29,9 @@ struct MagicName {
     std::string_view name;
 };
 
-// Only the kinds whose drive type is not a fixed disk; FUSE needs the mount
-// table to say what lies behind it.
-constexpr std::array<MagicName, 14> kMagicNames = {{
+// Only the kinds whose drive type is not a fixed disk. FUSE is not among
+// them: only the mount table says what lies behind it.
+constexpr std::array<MagicName, 13> kMagicNames = {{
     {NFS_SUPER_MAGIC, "nfs"},
     {SMB_SUPER_MAGIC, "smbfs"},
     {CIFS_SUPER_MAGIC, "cifs"},
@@ -45,7 +45,6 @@ constexpr std::array<MagicName, 14> kMagicNames = {{
     {UDF_SUPER_MAGIC, "udf"},
     {TMPFS_MAGIC, "tmpfs"},
     {RAMFS_MAGIC, "ramfs"},
-    {FUSE_SUPER_MAGIC, ""},
 }};
 
 // Block drivers that can mark a disk removable: SCSI disks (USB sticks,
