@@ -130,8 +130,10 @@ BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFile
 
 // ---- Names and attributes ----------------------------------------------------
 DWORD GetShortPathNameA(const char* lpszLongPath, char* lpszShortPath, DWORD cchBuffer);
-// lz32: the name a file had before LZ compression; -1 for a missing file.
-std::int32_t GetExpandedNameA(const char* lpszSource, char* lpszBuffer);
+// lz32: the name a file had before LZ compression; 1 when written, -1 for a
+// missing file. The system's own function takes no buffer size; ours does,
+// and writes nothing when the name does not fit.
+std::int32_t GetExpandedNameA(const char* lpszSource, char* lpszBuffer, DWORD cchBuffer);
 DWORD GetFileAttributesA(const char* lpFileName);
 BOOL SetFileAttributesA(const char* lpFileName, DWORD dwFileAttributes);
 
