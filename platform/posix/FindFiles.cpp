@@ -35,10 +35,20 @@ constexpr std::size_t kReadBuffer = std::size_t{1} << 20;
 constexpr std::size_t kKeepCapacity = std::size_t{1} << 20;
 
 struct Entry {
-    std::uint32_t offset;  // of the NUL-terminated name in FindList::names
+    std::uint64_t sortKey;  // the first eight bytes in listing order, for a quick first comparison
+    std::uint32_t offset;   // of the NUL-terminated name in FindList::names
     std::uint32_t length;
     DWORD attributes;
 };
+
+// The first eight bytes with a-z read as A-Z, the first byte highest: keys
+// compare as the names' beginnings do in the listing order.
+std::uint64_t SortKey(std::string_view name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        key = (key << 8) | (i < name.size() ? static_cast<unsigned char>(rt::FoldAscii(name[i])) : 0u);
+    return key;
+}
 
 // What one search hands out: its entries in order, and where it stands.
 struct FindList {
@@ -49,7 +59,8 @@ struct FindList {
     std::string_view Name(const Entry& entry) const { return {names.data() + entry.offset, entry.length}; }
 
     void Append(std::string_view name, DWORD attributes) {
-        entries.push_back({static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()), attributes});
+        entries.push_back(
+            {SortKey(name), static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()), attributes});
         names.append(name);
         names.push_back('\0');
     }
@@ -166,10 +177,11 @@ bool IsRootFolder(std::string_view folder) {
 }
 
 // Order of the listing: bytes compared with a-z read as A-Z; names equal
-// but for case in plain byte order.
-bool ListedBefore(std::string_view a, std::string_view b) {
+// but for case in plain byte order. The first `from` bytes are known to be
+// equal but for case.
+bool ListedBefore(std::string_view a, std::string_view b, std::size_t from = 0) {
     const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
+    for (std::size_t i = from; i < common; ++i) {
         const auto x = static_cast<unsigned char>(rt::FoldAscii(a[i]));
         const auto y = static_cast<unsigned char>(rt::FoldAscii(b[i]));
         if (x != y) return x < y;
@@ -239,7 +251,10 @@ bool ReadMatches(int folder, const WildcardPattern& pattern, FindList& list) {
 
 void SortEntries(FindList& list, std::size_t from) {
     std::sort(list.entries.begin() + static_cast<std::ptrdiff_t>(from), list.entries.end(),
-              [&list](const Entry& a, const Entry& b) { return ListedBefore(list.Name(a), list.Name(b)); });
+              [&list](const Entry& a, const Entry& b) {
+                  if (a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
+                  return ListedBefore(list.Name(a), list.Name(b), std::min<std::size_t>({a.length, b.length, 8}));
+              });
 }
 
 // A pattern without wildcards names one entry: the one with that exact

@@ -81,19 +81,24 @@ bool FolderHolds(const std::string& folder, const std::string& path) {
 // Appends the elements of a Windows path text to a host path, one "/" each,
 // turning U+F05C back into "\".
 void AppendElements(std::string& out, std::string_view text) {
+    out.reserve(out.size() + text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Ordinary bytes go over in runs: a search maps a path per folder read.
+        std::size_t special = pos;
+        while (special < text.size() && !IsSeparator(text[special]) && text[special] != kBackslashStandIn[0]) ++special;
+        out.append(text, pos, special - pos);
+        pos = special;
+        if (pos == text.size()) break;
         if (IsSeparator(text[pos])) {
             if (out.empty() || out.back() != '/') out += '/';
             ++pos;
-            continue;
-        }
-        if (text.substr(pos, kBackslashStandIn.size()) == kBackslashStandIn) {
+        } else if (text.substr(pos, kBackslashStandIn.size()) == kBackslashStandIn) {
             out += '\\';
             pos += kBackslashStandIn.size();
-            continue;
+        } else {
+            out += text[pos++];
         }
-        out += text[pos++];
     }
 }
 

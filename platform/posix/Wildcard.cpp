@@ -76,6 +76,7 @@ WildcardPattern::WildcardPattern(std::string_view pattern) : text_(TrimPattern(p
     byBytes_ = IsPlainAscii(text_);
     if (byBytes_) {
         for (char c : CollapseStars(text_)) foldedAscii_ += rt::FoldAscii(c);
+        bySuffix_ = foldedAscii_.size() > 1 && foldedAscii_[0] == '*' && foldedAscii_.find('*', 1) == std::string::npos;
     } else {
         folded_ = CollapseStars(FoldedCodePoints(text_));
     }
@@ -83,7 +84,20 @@ WildcardPattern::WildcardPattern(std::string_view pattern) : text_(TrimPattern(p
 
 bool WildcardPattern::Matches(std::string_view name) const {
     if (matchesAll_) return true;
+    if (bySuffix_) return MatchSuffix(name);
     return byBytes_ ? MatchBytes(name) : MatchCodePoints(name);
+}
+
+// "*" and a tail without wildcards: the name must end with the tail. (The
+// tail never ends in "." once trailing dots are dropped, so the rule for a
+// used-up name adds nothing here.)
+bool WildcardPattern::MatchSuffix(std::string_view name) const {
+    const std::string_view tail = std::string_view(foldedAscii_).substr(1);
+    if (name.size() < tail.size()) return false;
+    const char* end = name.data() + (name.size() - tail.size());
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (rt::FoldAscii(end[i]) != tail[i]) return false;
+    return true;
 }
 
 // A plain ASCII pattern without "?" can match a non-ASCII character only with

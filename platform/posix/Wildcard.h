@@ -23,6 +23,7 @@ public:
 
 private:
     bool MatchBytes(std::string_view name) const;
+    bool MatchSuffix(std::string_view name) const;
     bool MatchCodePoints(std::string_view name) const;
 
     std::string text_;             // after dropping trailing dots and blanks
@@ -30,6 +31,7 @@ private:
     std::vector<char32_t> folded_;  // text_ folded, one code point per element
     bool matchesAll_ = false;      // "*", "*.*" and the like
     bool byBytes_ = false;
+    bool bySuffix_ = false;        // "*" and then plain text, as in "*.mp3"
     bool literal_ = false;
 };
 
