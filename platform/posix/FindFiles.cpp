@@ -230,8 +230,8 @@ char* ReadBuffer() {
 }
 
 // Adds every entry of the folder that the pattern matches, in the order the
-// folder gives them; false when the folder could not be read.
-bool ReadMatches(int folder, const WildcardPattern& pattern, FindList& list) {
+// folder gives them. A read that fails halfway keeps what came before it.
+void ReadMatches(int folder, const WildcardPattern& pattern, FindList& list) {
     platform::posix::DirectoryReader reader(folder, ReadBuffer(), kReadBuffer);
     platform::posix::DirectoryEntry entry{};
     std::string mapped;
@@ -246,7 +246,6 @@ bool ReadMatches(int folder, const WildcardPattern& pattern, FindList& list) {
         if (name.size() >= kNameField || !pattern.Matches(name)) continue;
         list.Append(name, platform::posix::Attributes(name, FactsOf(folder, entry)));
     }
-    return !reader.failed();
 }
 
 void SortEntries(FindList& list, std::size_t from) {
@@ -287,7 +286,7 @@ bool BuildList(std::string_view text, FindList& list) {
     const WildcardPattern pattern(path->pattern);
     AddDotEntries(path->folder, pattern, list);
     const std::size_t dots = list.entries.size();
-    if (!ReadMatches(folder.get(), pattern, list)) return false;
+    ReadMatches(folder.get(), pattern, list);
     SortEntries(list, dots);
     if (pattern.IsLiteral()) KeepOne(list, pattern);
     return !list.entries.empty();
