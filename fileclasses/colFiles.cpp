@@ -44,7 +44,7 @@ public:
         path_ = ts::GetPathPart(sFileSpec, ts::fpPath);
         pattern_ = sFileSpec.substr(path_.size());
         // An empty pattern matches nothing in any folder; walking a whole
-        // drive for it (the spec "\" alone) would only freeze the caller.
+        // drive for it (a search text of "\" alone) would only freeze the caller.
         if (pattern_.empty()) recursive_ = false;
         Enter(path_.size());
         while (!descent_.empty())
