@@ -108,7 +108,9 @@ TEST_F(FindTool, ReadsFoldersInEveryFormOfTheLayer) {
     EXPECT_EQ(Find({windows + "\\"}).out, expected);
 
     // Relative to the program's current folder, and printed that way.
-    const ProgramResult relative = Find({"-r", "S1"}, {.directory = Root()});
+    RunOptions inRoot;
+    inRoot.directory = Root();
+    const ProgramResult relative = Find({"-r", "S1"}, inRoot);
     EXPECT_EQ(Lines(relative.out).at(0).substr(0, 12), "d.mp3\tS1/T/\t");
     EXPECT_EQ(Lines(relative.out).at(1).substr(0, 10), "c.mp3\tS1/\t");
 }
@@ -182,7 +184,9 @@ TEST_F(FindTool, HelpAndVersion) {
 
 TEST_F(FindTool, FailsWhenTheListingCannotBeWritten) {
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
-    const ProgramResult result = Find({"-r", Root()}, {.stdoutFile = "/dev/full"});
+    RunOptions toFullDevice;
+    toFullDevice.stdoutFile = "/dev/full";
+    const ProgramResult result = Find({"-r", Root()}, toFullDevice);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err.rfind("tarnwick-find: cannot write the listing: ", 0), 0u) << result.err;
 }

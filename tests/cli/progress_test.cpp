@@ -47,7 +47,7 @@ TEST_F(Progress, RedrawsAtMostTenTimesASecondAndErasesAtTheEnd) {
 }
 
 TEST_F(Progress, FitsOneTerminalLine) {
-    ProgressLine line = Line(20);
+    ProgressLine line = Line(19);
     now = ProgressLine::Clock::time_point(1s);
     line.Refresh();
     ASSERT_EQ(written.size(), 1u);
