@@ -16,8 +16,6 @@ void AppendNumber(std::string& out, std::int64_t value) {
     out.append(digits, end);
 }
 
-void AppendDate(std::string& out, rt::Date date) { out += rt::DateToIsoText(date); }
-
 bool NeedsCsvQuotes(std::string_view text) { return text.find_first_of(",\"\r\n") != std::string_view::npos; }
 
 void AppendCsvField(std::string& out, std::string_view text) {
@@ -73,9 +71,9 @@ void AppendDelimited(std::string& out, const Row& row, char separator, std::stri
     out += separator;
     AppendNumber(out, row.size);
     out += separator;
-    AppendDate(out, row.modified);
+    rt::AppendDateIsoText(out, row.modified);
     out += separator;
-    AppendDate(out, row.created);
+    rt::AppendDateIsoText(out, row.created);
     out += lineEnd;
 }
 
@@ -112,9 +110,9 @@ void AppendJson(std::string& out, const Row& row) {
     out += ",\"size\":";
     AppendNumber(out, row.size);
     out += ",\"modified\":\"";
-    AppendDate(out, row.modified);
+    rt::AppendDateIsoText(out, row.modified);
     out += "\",\"created\":\"";
-    AppendDate(out, row.created);
+    rt::AppendDateIsoText(out, row.created);
     out += "\"}\n";
 }
 

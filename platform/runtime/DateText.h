@@ -13,5 +13,7 @@ namespace rt {
 // Before 1899-12-30 the fraction is the time of day counted away from zero:
 // -1.25 is 1899-12-29T06:00:00Z.
 std::string DateToIsoText(Date date);
+// The same text appended to out, without a string of its own.
+void AppendDateIsoText(std::string& out, Date date);
 
 }  // namespace rt
