@@ -16,7 +16,11 @@ void AppendNumber(std::string& out, std::int64_t value) {
     out.append(digits, end);
 }
 
-bool NeedsCsvQuotes(std::string_view text) { return text.find_first_of(",\"\r\n") != std::string_view::npos; }
+bool NeedsCsvQuotes(std::string_view text) {
+    for (char c : text)  // not find_first_of: that calls memchr once per byte
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    return false;
+}
 
 void AppendCsvField(std::string& out, std::string_view text) {
     if (!NeedsCsvQuotes(text)) return AppendUtf8Replacing(out, text);
