@@ -141,6 +141,17 @@ TEST_F(FindTool, WritesEachFormat) {
     EXPECT_EQ(names[6], Root() + "/" + kOddName);
 }
 
+// The layer shows a "\\" inside a host name as U+F05C; the listing must give
+// the name back as the host has it, so that other programs can open it.
+TEST_F(FindTool, NamesWithABackslashComeBackAsTheHostHasThem) {
+    tree.Add("S3/back\\slash.mp3", "abc");
+    const ProgramResult tsv = Find({Root() + "/S3"});
+    EXPECT_EQ(Column(tsv.out, 0), "back\\slash.mp3");
+    EXPECT_EQ(Column(tsv.out, 2), "3");  // the file was reached through its name
+    const ProgramResult null = Find({"-0", Root() + "/S3"});
+    EXPECT_EQ(null.out, Root() + "/S3/back\\slash.mp3" + std::string(1, '\0'));
+}
+
 TEST_F(FindTool, ReportsTheCountOnStandardError) {
     const ProgramResult found = Find({"-r", Root(), "*.mp3"});
     EXPECT_TRUE(std::regex_match(found.err, std::regex(R"(Found 8 files in \d+\.\d\d second\(s\)\.\n)"))) << found.err;
