@@ -130,8 +130,10 @@ BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFile
 
 // ---- Names and attributes ----------------------------------------------------
 DWORD GetShortPathNameA(const char* lpszLongPath, char* lpszShortPath, DWORD cchBuffer);
-// lz32: the name a file had before LZ compression; -1 for a missing file.
-std::int32_t GetExpandedNameA(const char* lpszSource, char* lpszBuffer);
+// lz32: the name a file had before LZ compression; 1 when written, -1 for a
+// missing file. The system's own function takes no buffer size; ours does,
+// and writes nothing when the name does not fit.
+std::int32_t GetExpandedNameA(const char* lpszSource, char* lpszBuffer, DWORD cchBuffer);
 DWORD GetFileAttributesA(const char* lpFileName);
 BOOL SetFileAttributesA(const char* lpFileName, DWORD dwFileAttributes);
 
@@ -174,5 +176,29 @@ struct RECT {
     std::int32_t bottom;
 };
 static_assert(sizeof(RECT) == 16);
+
+// DrawEdge (drawn with Qt, so declared in controls/DrawEdge.h): which rings
+// to draw (outer, inner; raised or sunken) ...
+inline constexpr std::uint32_t BDR_RAISEDOUTER = 0x1;
+inline constexpr std::uint32_t BDR_SUNKENOUTER = 0x2;
+inline constexpr std::uint32_t BDR_RAISEDINNER = 0x4;
+inline constexpr std::uint32_t BDR_SUNKENINNER = 0x8;
+inline constexpr std::uint32_t EDGE_RAISED = BDR_RAISEDOUTER | BDR_RAISEDINNER;
+inline constexpr std::uint32_t EDGE_SUNKEN = BDR_SUNKENOUTER | BDR_SUNKENINNER;
+inline constexpr std::uint32_t EDGE_ETCHED = BDR_SUNKENOUTER | BDR_RAISEDINNER;
+inline constexpr std::uint32_t EDGE_BUMP = BDR_RAISEDOUTER | BDR_SUNKENINNER;
+
+// ... and on which sides, how (the BF_ flags).
+inline constexpr std::uint32_t BF_LEFT = 0x1;
+inline constexpr std::uint32_t BF_TOP = 0x2;
+inline constexpr std::uint32_t BF_RIGHT = 0x4;
+inline constexpr std::uint32_t BF_BOTTOM = 0x8;
+inline constexpr std::uint32_t BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM;
+inline constexpr std::uint32_t BF_DIAGONAL = 0x10;
+inline constexpr std::uint32_t BF_MIDDLE = 0x800;
+inline constexpr std::uint32_t BF_SOFT = 0x1000;
+inline constexpr std::uint32_t BF_ADJUST = 0x2000;
+inline constexpr std::uint32_t BF_FLAT = 0x4000;
+inline constexpr std::uint32_t BF_MONO = 0x8000;
 
 }  // namespace api

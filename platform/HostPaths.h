@@ -20,7 +20,10 @@ std::optional<std::string> DriveFolder(char letter);
 void ResetMappings();
 
 // Makes \\server\share reach a host folder (compared without regard to case).
-void RegisterShare(const std::string& server, const std::string& share, const std::string& folder);
+// A remote share stands in for one on another machine: its volume reads as a
+// network drive whatever the folder lies on.
+void RegisterShare(const std::string& server, const std::string& share, const std::string& folder,
+                   bool remote = true);
 
 // The drive letter whose folder holds the current directory (longest
 // match), or 0 when none does.
@@ -37,5 +40,12 @@ std::string ToSystemName(std::string_view hostName);
 // The host folder of a network share mounted here (nfs, cifs, ...) or
 // registered, for "\\server\share"; nullopt when unknown.
 std::optional<std::string> ShareFolder(std::string_view server, std::string_view share);
+
+struct Share {
+    std::string folder;
+    bool remote = true;  // mounted network shares always are
+};
+// The share "\\server\share" as registered or mounted; nullopt when unknown.
+std::optional<Share> FindShare(std::string_view server, std::string_view share);
 
 }  // namespace platform

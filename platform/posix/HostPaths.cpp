@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -18,7 +19,7 @@ constexpr std::string_view kBackslashStandIn = "\xEF\x81\x9C";  // U+F05C
 
 struct Mappings {
     std::array<std::optional<std::string>, 26> drives;
-    std::map<std::string, std::string> shares;  // "SERVER\SHARE" -> folder
+    std::map<std::string, Share> shares;  // "SERVER\SHARE" -> share
 };
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
@@ -81,8 +82,14 @@ bool FolderHolds(const std::string& folder, const std::string& path) {
 // Appends the elements of a Windows path text to a host path, one "/" each,
 // turning U+F05C back into "\".
 void AppendElements(std::string& out, std::string_view text) {
+    out.reserve(out.size() + text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Ordinary bytes go over in runs: names are mapped on every query.
+        const std::size_t stop = std::min(text.find_first_of("\\/\xEF", pos), text.size());
+        out.append(text.substr(pos, stop - pos));
+        pos = stop;
+        if (pos == text.size()) break;
         if (IsSeparator(text[pos])) {
             if (out.empty() || out.back() != '/') out += '/';
             ++pos;
@@ -146,8 +153,8 @@ std::optional<std::string> DriveFolder(char letter) {
 
 void ResetMappings() { State() = DefaultMappings(); }
 
-void RegisterShare(const std::string& server, const std::string& share, const std::string& folder) {
-    State().shares[UpperText(server) + '\\' + UpperText(share)] = folder;
+void RegisterShare(const std::string& server, const std::string& share, const std::string& folder, bool remote) {
+    State().shares[UpperText(server) + '\\' + UpperText(share)] = Share{folder, remote};
 }
 
 char CurrentDrive() {
@@ -165,6 +172,12 @@ char CurrentDrive() {
 }
 
 std::optional<std::string> ShareFolder(std::string_view server, std::string_view share) {
+    auto found = FindShare(server, share);
+    if (!found) return std::nullopt;
+    return std::move(found->folder);
+}
+
+std::optional<Share> FindShare(std::string_view server, std::string_view share) {
     if (server.empty() || share.empty()) return std::nullopt;
     const std::string key = UpperText(server) + '\\' + UpperText(share);
     if (auto found = State().shares.find(key); found != State().shares.end()) return found->second;
@@ -174,7 +187,7 @@ std::optional<std::string> ShareFolder(std::string_view server, std::string_view
         for (char& c : source)
             if (c == '/') c = '\\';
         if (source.size() > 2 && source.compare(0, 2, "\\\\") == 0 && UpperText(source.substr(2)) == key)
-            return mount.target;
+            return Share{mount.target, true};
     }
     return std::nullopt;
 }

@@ -1,7 +1,13 @@
-// POSIX backend: the mount table from /proc/self/mounts.
+// POSIX backend: the mount table from /proc/self/mountinfo (or, where that
+// is missing, /proc/self/mounts).
 #include "platform/posix/Mounts.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -27,9 +33,17 @@ std::string DecodeField(const std::string& field) {
     return out;
 }
 
-}  // namespace
+std::vector<MountEntry> ReadMountInfo() {
+    std::vector<MountEntry> mounts;
+    std::ifstream table("/proc/self/mountinfo");
+    std::string line;
+    while (std::getline(table, line))
+        if (auto entry = ParseMountInfoLine(line)) mounts.push_back(std::move(*entry));
+    return mounts;
+}
 
-std::vector<MountEntry> ReadMounts() {
+// The older table: no ids and no devices.
+std::vector<MountEntry> ReadMountsTable() {
     std::vector<MountEntry> mounts;
     std::ifstream table("/proc/self/mounts");
     std::string line;
@@ -42,10 +56,86 @@ std::vector<MountEntry> ReadMounts() {
     return mounts;
 }
 
+bool FolderHolds(const std::string& folder, const std::string& path) {
+    if (folder == "/") return !path.empty() && path.front() == '/';
+    return path.compare(0, folder.size(), folder) == 0 &&
+           (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+// The mount of what a statx call describes: by id where the kernel gives
+// one (exact even under stacked mounts); else among the mounts of the same
+// device, the one with the longest folder that holds the path.
+std::optional<MountEntry> MountOf(const struct statx& info, const std::string& absolutePath) {
+    const auto mounts = ReadMounts();
+    if (info.stx_mask & STATX_MNT_ID)
+        for (const auto& mount : mounts)
+            if (mount.id == info.stx_mnt_id) return mount;
+    std::vector<MountEntry> sameDevice;
+    for (const auto& mount : mounts)
+        if (mount.major == info.stx_dev_major && mount.minor == info.stx_dev_minor) sameDevice.push_back(mount);
+    if (auto best = LongestPrefixMount(sameDevice, absolutePath)) return best;
+    if (!sameDevice.empty()) return sameDevice.back();
+    return LongestPrefixMount(mounts, absolutePath);
+}
+
+}  // namespace
+
+std::optional<MountEntry> ParseMountInfoLine(const std::string& line) {
+    // id parent major:minor root target options [optional fields...] - type source super-options
+    std::istringstream fields(line);
+    MountEntry entry;
+    std::string parent, device, root, field;
+    if (!(fields >> entry.id >> parent >> device >> root >> entry.target >> entry.options)) return std::nullopt;
+    while (fields >> field && field != "-") {
+    }
+    if (field != "-" || !(fields >> entry.type >> entry.source)) return std::nullopt;
+    const auto colon = device.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    try {
+        entry.major = static_cast<unsigned>(std::stoul(device.substr(0, colon)));
+        entry.minor = static_cast<unsigned>(std::stoul(device.substr(colon + 1)));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    entry.target = DecodeField(entry.target);
+    entry.source = DecodeField(entry.source);
+    return entry;
+}
+
+std::vector<MountEntry> ReadMounts() {
+    auto mounts = ReadMountInfo();
+    return mounts.empty() ? ReadMountsTable() : mounts;
+}
+
+std::optional<MountEntry> LongestPrefixMount(const std::vector<MountEntry>& mounts, const std::string& absolutePath) {
+    const MountEntry* best = nullptr;
+    for (const auto& mount : mounts)  // the later of two mounts on one folder covers the earlier
+        if (FolderHolds(mount.target, absolutePath) && (best == nullptr || mount.target.size() >= best->target.size()))
+            best = &mount;
+    if (best == nullptr) return std::nullopt;
+    return *best;
+}
+
+std::optional<MountEntry> MountContaining(const std::string& hostPath) {
+    struct statx info {};
+    if (statx(AT_FDCWD, hostPath.c_str(), 0, STATX_MNT_ID, &info) != 0) return std::nullopt;
+    if (!hostPath.empty() && hostPath.front() == '/') return MountOf(info, hostPath);
+    char* cwd = getcwd(nullptr, 0);
+    const std::string absolute = cwd == nullptr ? hostPath : std::string(cwd) + "/" + hostPath;
+    free(cwd);
+    return MountOf(info, absolute);
+}
+
+std::optional<MountEntry> MountOfDescriptor(int fd) {
+    struct statx info {};
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &info) != 0) return std::nullopt;
+    return MountOf(info, "");
+}
+
 bool IsNetworkFileSystem(std::string_view type) {
-    static constexpr std::array<std::string_view, 14> kNetwork = {
-        "nfs",  "nfs4",       "cifs",      "smb3",      "smbfs",          "sshfs",     "fuse.sshfs",
-        "9p",   "afs",        "ceph",      "glusterfs", "fuse.glusterfs", "davfs",     "fuse.rclone"};
+    static constexpr std::array<std::string_view, 15> kNetwork = {
+        "nfs", "nfs4", "cifs",      "smb3",           "smbfs", "sshfs",       "fuse.sshfs", "9p",
+        "afs", "ceph", "glusterfs", "fuse.glusterfs", "davfs", "fuse.rclone", "coda"};
     for (auto network : kNetwork)
         if (type == network) return true;
     return false;

@@ -1,0 +1,41 @@
+// POSIX backend: Windows file attributes of host entries. Folder and
+// read-only come from the mode, hidden from a leading "." of the name, and
+// hidden and system also from the extended attribute user.DOSATTRIB (text
+// such as "0x2"), where Windows file servers keep them too.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+#include "fsutil/mAPIConstants.h"
+
+namespace platform::posix {
+
+// What the mode alone gives: folder (0x10) or archive (0x20, every other
+// entry), and read-only (0x1) when no write bit is set.
+api::DWORD ModeAttributes(mode_t mode);
+
+// The whole set, from the mode of what the name reaches (links followed),
+// whether the name itself is a link, the name's last element and the bits
+// stored in user.DOSATTRIB. A link to a folder adds reparse point (0x400).
+api::DWORD AttributesOf(mode_t targetMode, bool isLink, std::string_view nameElement, api::DWORD stored);
+
+// True for a name element beginning with "." (but not "." or "..").
+bool IsHiddenName(std::string_view nameElement);
+
+// The hidden and system bits of a user.DOSATTRIB value: a leading "0x"
+// hexadecimal text, ended by its end or a NUL (file servers may append a
+// binary record after the NUL). 0 when the text is not of that form.
+api::DWORD ParseDosAttrib(std::string_view value);
+
+// The attributes of a host path; INVALID_FILE_ATTRIBUTES when it cannot be
+// reached (missing, dangling link).
+api::DWORD HostAttributes(const std::string& hostPath);
+
+// Sets read-only through the mode (files only) and hidden and system
+// through user.DOSATTRIB; false when the path cannot be reached.
+bool SetHostAttributes(const std::string& hostPath, api::DWORD attributes);
+
+}  // namespace platform::posix

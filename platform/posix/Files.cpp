@@ -1,0 +1,185 @@
+// POSIX backend: opening files, the handle information record, file times
+// and short names.
+#include "platform/posix/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "platform/HostPaths.h"
+#include "platform/posix/Attributes.h"
+#include "platform/posix/Volumes.h"
+#include "platform/runtime/DateValue.h"
+
+namespace platform::posix {
+
+namespace {
+
+constexpr api::DWORD kErrorFileNotFound = 2;
+constexpr api::DWORD kErrorPathNotFound = 3;
+constexpr api::DWORD kErrorTooManyOpenFiles = 4;
+constexpr api::DWORD kErrorAccessDenied = 5;
+constexpr api::DWORD kErrorGenFailure = 31;
+constexpr api::DWORD kErrorInvalidParameter = 87;
+constexpr api::DWORD kErrorFilenameTooLong = 206;
+
+constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
+constexpr std::int64_t kTicksPerSecond = 10000000;
+constexpr std::uint64_t kTicksPerDay = 86400ULL * kTicksPerSecond;
+constexpr std::int64_t kFileTimeDayOf1899_12_30 = 109205;  // days from 1601-01-01
+
+api::DWORD WindowsError(int error) {
+    switch (error) {
+        case ENOENT: return kErrorFileNotFound;
+        case ENOTDIR: return kErrorPathNotFound;
+        case EACCES:
+        case EPERM: return kErrorAccessDenied;
+        case EMFILE:
+        case ENFILE: return kErrorTooManyOpenFiles;
+        case ENAMETOOLONG: return kErrorFilenameTooLong;
+        default: return kErrorGenFailure;
+    }
+}
+
+api::FILETIME Split(std::uint64_t ticks) {
+    return {static_cast<api::DWORD>(ticks & 0xFFFFFFFFu), static_cast<api::DWORD>(ticks >> 32)};
+}
+
+std::uint64_t Join(const api::FILETIME& time) {
+    return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+// The birth time where the file system keeps one; else the earlier of the
+// last write and the last status change. A birth time of exactly 0 is what
+// some file systems report for "not recorded".
+api::FILETIME CreationTime(const struct statx& info) {
+    if ((info.stx_mask & STATX_BTIME) && (info.stx_btime.tv_sec != 0 || info.stx_btime.tv_nsec != 0))
+        return FileTimeFromUnix(info.stx_btime.tv_sec, info.stx_btime.tv_nsec);
+    const auto& earlier = (info.stx_mtime.tv_sec < info.stx_ctime.tv_sec ||
+                           (info.stx_mtime.tv_sec == info.stx_ctime.tv_sec &&
+                            info.stx_mtime.tv_nsec <= info.stx_ctime.tv_nsec))
+                              ? info.stx_mtime
+                              : info.stx_ctime;
+    return FileTimeFromUnix(earlier.tv_sec, earlier.tv_nsec);
+}
+
+bool IsHandle(api::HANDLE handle) { return handle > 0 && handle <= INT_MAX; }
+
+}  // namespace
+
+int OpenForReading(std::string_view name, api::DWORD& error) {
+    const auto host = ToHostPath(name);
+    if (!host) {
+        error = kErrorPathNotFound;
+        return -1;
+    }
+    // Non-blocking so that a FIFO without a writer does not hang the caller.
+    int fd = open(host->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd == 0) {  // standard input was closed; 0 is no valid handle
+        const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 1);
+        close(fd);
+        fd = moved;
+    }
+    if (fd < 0) error = WindowsError(errno);
+    return fd;
+}
+
+api::FILETIME FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds) {
+    if (seconds < -kSecondsFrom1601To1970) return {0, 0};
+    const auto since1601 = static_cast<std::uint64_t>(seconds + kSecondsFrom1601To1970);
+    constexpr std::uint64_t kLastSecond = static_cast<std::uint64_t>(INT64_MAX) / kTicksPerSecond;
+    if (since1601 >= kLastSecond) return Split(static_cast<std::uint64_t>(INT64_MAX));
+    return Split(since1601 * kTicksPerSecond + nanoseconds / 100);
+}
+
+}  // namespace platform::posix
+
+namespace api {
+
+HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uStyle) {
+    if (lpReOpenBuff == nullptr) return HFILE_ERROR;
+    lpReOpenBuff->cBytes = 136;  // the system's own record, without our two tail bytes
+    if (lpFileName == nullptr || uStyle != OF_READ) {
+        lpReOpenBuff->nErrCode = static_cast<WORD>(platform::posix::kErrorInvalidParameter);
+        return HFILE_ERROR;
+    }
+    DWORD error = 0;
+    const int fd = platform::posix::OpenForReading(lpFileName, error);
+    if (fd < 0) {
+        lpReOpenBuff->nErrCode = static_cast<WORD>(error);
+        return HFILE_ERROR;
+    }
+    const bool fixed = !platform::posix::OnRemoteShare(lpFileName) &&
+                       platform::posix::DriveTypeOfDescriptor(fd) == DRIVE_FIXED;
+    lpReOpenBuff->fFixedDisk = fixed ? 1 : 0;
+    lpReOpenBuff->nErrCode = 0;
+    return fd;
+}
+
+BOOL CloseHandle(HANDLE hObject) {
+    if (!platform::posix::IsHandle(hObject)) return FALSE;
+    return close(static_cast<int>(hObject)) == 0 ? TRUE : FALSE;
+}
+
+BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFileInformation) {
+    if (lpFileInformation == nullptr || !platform::posix::IsHandle(hFile)) return FALSE;
+    const int fd = static_cast<int>(hFile);
+    struct statx info {};
+    struct statfs fs {};
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &info) != 0 || fstatfs(fd, &fs) != 0)
+        return FALSE;
+    BY_HANDLE_FILE_INFORMATION& out = *lpFileInformation;
+    // What the mode alone says: the hidden and system bits would cost a
+    // name and an extended-attribute read per call, and no caller reads them.
+    out.dwFileAttributes = platform::posix::ModeAttributes(info.stx_mode);
+    out.ftCreationTime = platform::posix::CreationTime(info);
+    out.ftLastAccessTime = platform::posix::FileTimeFromUnix(info.stx_atime.tv_sec, info.stx_atime.tv_nsec);
+    out.ftLastWriteTime = platform::posix::FileTimeFromUnix(info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
+    out.dwVolumeSerialNumber = platform::posix::VolumeSerialFromFsid(static_cast<std::uint32_t>(fs.f_fsid.__val[0]),
+                                                                     static_cast<std::uint32_t>(fs.f_fsid.__val[1]));
+    out.nFileSizeHigh = static_cast<DWORD>(info.stx_size >> 32);
+    out.nFileSizeLow = static_cast<DWORD>(info.stx_size & 0xFFFFFFFFu);
+    out.nNumberOfLinks = info.stx_nlink;
+    out.nFileIndexHigh = static_cast<DWORD>(info.stx_ino >> 32);
+    out.nFileIndexLow = static_cast<DWORD>(info.stx_ino & 0xFFFFFFFFu);
+    return TRUE;
+}
+
+BOOL FileTimeToSystemTime(const FILETIME* lpFileTime, SYSTEMTIME* lpSystemTime) {
+    if (lpFileTime == nullptr || lpSystemTime == nullptr) return FALSE;
+    const std::uint64_t ticks = platform::posix::Join(*lpFileTime);
+    if (ticks >> 63) return FALSE;
+    const auto day = static_cast<std::int64_t>(ticks / platform::posix::kTicksPerDay);
+    const std::uint64_t inDay = ticks % platform::posix::kTicksPerDay;
+    const rt::DateParts date = rt::SplitDate(static_cast<double>(day - platform::posix::kFileTimeDayOf1899_12_30));
+    SYSTEMTIME& out = *lpSystemTime;
+    out.wYear = static_cast<WORD>(date.year);
+    out.wMonth = static_cast<WORD>(date.month);
+    out.wDayOfWeek = static_cast<WORD>((day + 1) % 7);  // 1601-01-01 was a Monday
+    out.wDay = static_cast<WORD>(date.day);
+    const std::uint64_t seconds = inDay / platform::posix::kTicksPerSecond;
+    out.wHour = static_cast<WORD>(seconds / 3600);
+    out.wMinute = static_cast<WORD>(seconds / 60 % 60);
+    out.wSecond = static_cast<WORD>(seconds % 60);
+    out.wMilliseconds = static_cast<WORD>(inDay / 10000 % 1000);
+    return TRUE;
+}
+
+// There are no 8.3 names here: an existing name is its own short form.
+DWORD GetShortPathNameA(const char* lpszLongPath, char* lpszShortPath, DWORD cchBuffer) {
+    if (lpszLongPath == nullptr) return 0;
+    const auto host = platform::ToHostPath(lpszLongPath);
+    if (!host || access(host->c_str(), F_OK) != 0) return 0;
+    const std::size_t length = std::strlen(lpszLongPath);
+    if (lpszShortPath == nullptr || length >= cchBuffer) return static_cast<DWORD>(length + 1);
+    std::memcpy(lpszShortPath, lpszLongPath, length + 1);
+    return static_cast<DWORD>(length);
+}
+
+}  // namespace api

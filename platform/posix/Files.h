@@ -1,0 +1,20 @@
+// POSIX backend: pieces that the file functions of the layer share.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "fsutil/mAPIConstants.h"
+
+namespace platform::posix {
+
+// Opens a Windows name for reading: any name the host can open, with no
+// limit of its own on the length. The descriptor (never 0, so that it reads
+// as a valid handle), or -1 with the system's error code in `error`.
+int OpenForReading(std::string_view name, api::DWORD& error);
+
+// A host time as a FILETIME. Times before 1601 give 0; times too late for
+// 63 bits give the largest value that still converts.
+api::FILETIME FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds);
+
+}  // namespace platform::posix

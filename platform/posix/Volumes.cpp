@@ -1,0 +1,257 @@
+// POSIX backend: drive types, volume facts and network tests, from the
+// file systems that hold the mapped folders.
+#include "platform/posix/Volumes.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "platform/HostPaths.h"
+#include "platform/posix/Mounts.h"
+
+namespace platform::posix {
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+struct MagicName {
+    std::uint64_t magic;
+    std::string_view name;
+};
+
+// Only the kinds whose drive type is not a fixed disk. FUSE is not among
+// them: only the mount table says what lies behind it.
+constexpr std::array<MagicName, 13> kMagicNames = {{
+    {NFS_SUPER_MAGIC, "nfs"},
+    {SMB_SUPER_MAGIC, "smbfs"},
+    {CIFS_SUPER_MAGIC, "cifs"},
+    {SMB2_SUPER_MAGIC, "smb3"},
+    {AFS_SUPER_MAGIC, "afs"},
+    {AFS_FS_MAGIC, "afs"},
+    {CODA_SUPER_MAGIC, "coda"},
+    {CEPH_SUPER_MAGIC, "ceph"},
+    {V9FS_MAGIC, "9p"},
+    {ISOFS_SUPER_MAGIC, "iso9660"},
+    {UDF_SUPER_MAGIC, "udf"},
+    {TMPFS_MAGIC, "tmpfs"},
+    {RAMFS_MAGIC, "ramfs"},
+}};
+
+// Block drivers that can mark a disk removable: SCSI disks (USB sticks,
+// card readers), MMC, floppies, Xen virtual disks. Others never do, so their
+// disks skip the look-up in /sys.
+bool MayBeRemovable(unsigned major) {
+    return major == 2 || major == 8 || (major >= 65 && major <= 71) || (major >= 128 && major <= 135) ||
+           major == 179 || major == 202;
+}
+
+bool ReadFlagFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char flag = 0;
+    const bool read1 = read(fd, &flag, 1) == 1;
+    close(fd);
+    return read1 && flag == '1';
+}
+
+// A partition has no flag of its own: its disk, one folder up, has it.
+bool IsRemovableDevice(unsigned major, unsigned minor) {
+    if (!MayBeRemovable(major)) return false;
+    const std::string device = "/sys/dev/block/" + std::to_string(major) + ":" + std::to_string(minor);
+    if (access((device + "/partition").c_str(), F_OK) == 0) return ReadFlagFile(device + "/../removable");
+    return ReadFlagFile(device + "/removable");
+}
+
+// The type name behind a file system, as far as the drive type needs it:
+// from the magic number, the mount table for FUSE, else empty (a disk).
+std::string TypeForDriveType(std::uint64_t magic, const std::optional<MountEntry>& mount) {
+    if (magic == FUSE_SUPER_MAGIC) return mount ? mount->type : std::string();
+    return std::string(FileSystemNameOfMagic(magic));
+}
+
+std::optional<HostRoot> CurrentDriveRoot() {
+    auto folder = DriveFolder(CurrentDrive());
+    if (!folder) return std::nullopt;
+    return HostRoot{*folder, false};
+}
+
+// "\\server\share\" with exactly two elements and the closing separator.
+std::optional<HostRoot> ShareRoot(std::string_view text) {
+    const std::string_view inner = text.substr(2, text.size() - 3);
+    const auto split = inner.find_first_of("\\/");
+    if (split == std::string_view::npos) return std::nullopt;
+    const std::string_view server = inner.substr(0, split);
+    const std::string_view share = inner.substr(split + 1);
+    if (share.find_first_of("\\/") != std::string_view::npos) return std::nullopt;
+    auto found = FindShare(server, share);
+    if (!found) return std::nullopt;
+    return HostRoot{found->folder, found->remote};
+}
+
+std::string UpToNul(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
+
+std::string VolumeLabel(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {};
+    char label[FSLABEL_MAX] = {};
+    const bool known = ioctl(fd, FS_IOC_GETFSLABEL, label) == 0;
+    close(fd);
+    return known ? UpToNul(label, sizeof label) : std::string();
+}
+
+api::DWORD VolumeFlags(std::string_view type, bool readOnly) {
+    api::DWORD flags = api::FILE_CASE_PRESERVED_NAMES | api::FILE_UNICODE_ON_DISK;
+    if (type != "vfat" && type != "msdos" && type != "exfat") flags |= api::FILE_CASE_SENSITIVE_SEARCH;
+    if (type == "msdos") flags = 0;
+    if (readOnly) flags |= api::FILE_READ_ONLY_VOLUME;
+    return flags;
+}
+
+struct VolumeFacts {
+    std::string label;
+    api::DWORD serial = 0;
+    api::DWORD maxComponent = 0;
+    api::DWORD flags = 0;
+    std::string type;
+};
+
+std::optional<VolumeFacts> ReadVolumeFacts(const std::string& folder) {
+    struct stat info {};
+    struct statfs fs {};
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || statfs(folder.c_str(), &fs) != 0)
+        return std::nullopt;
+    VolumeFacts facts;
+    const auto mount = MountContaining(folder);
+    facts.type = mount ? mount->type : std::string(FileSystemNameOfMagic(static_cast<std::uint64_t>(fs.f_type)));
+    facts.label = VolumeLabel(folder);
+    facts.serial = VolumeSerialFromFsid(static_cast<std::uint32_t>(fs.f_fsid.__val[0]),
+                                        static_cast<std::uint32_t>(fs.f_fsid.__val[1]));
+    facts.maxComponent = static_cast<api::DWORD>(fs.f_namelen);
+    facts.flags = VolumeFlags(facts.type, (fs.f_flags & ST_RDONLY) != 0);
+    return facts;
+}
+
+bool Fits(const char* buffer, api::DWORD size, const std::string& text) {
+    return buffer == nullptr || text.size() < size;
+}
+
+void Put(char* buffer, const std::string& text) {
+    if (buffer != nullptr) std::memcpy(buffer, text.c_str(), text.size() + 1);
+}
+
+template <typename T>
+void Put(T* target, T value) {
+    if (target != nullptr) *target = value;
+}
+
+}  // namespace
+
+std::uint32_t DriveTypeOfFileSystem(std::string_view type, bool removable) {
+    if (IsNetworkFileSystem(type)) return api::DRIVE_REMOTE;
+    if (type == "iso9660" || type == "udf") return api::DRIVE_CDROM;
+    if (type == "tmpfs" || type == "ramfs") return api::DRIVE_RAMDISK;
+    return removable ? api::DRIVE_REMOVABLE : api::DRIVE_FIXED;
+}
+
+std::string_view FileSystemNameOfMagic(std::uint64_t magic) {
+    for (const auto& known : kMagicNames)
+        if (known.magic == magic) return known.name;
+    return {};
+}
+
+api::DWORD VolumeSerialFromFsid(std::uint32_t first, std::uint32_t second) { return first ^ second; }
+
+std::uint32_t DriveTypeOfDescriptor(int fd) {
+    struct statfs fs {};
+    if (fstatfs(fd, &fs) != 0) return api::DRIVE_NO_ROOT_DIR;
+    const auto magic = static_cast<std::uint64_t>(fs.f_type);
+    const std::string type = TypeForDriveType(magic, magic == FUSE_SUPER_MAGIC ? MountOfDescriptor(fd) : std::nullopt);
+    if (!type.empty()) return DriveTypeOfFileSystem(type, false);
+    struct statx info {};
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &info) != 0) return api::DRIVE_FIXED;
+    return DriveTypeOfFileSystem(type, IsRemovableDevice(info.stx_dev_major, info.stx_dev_minor));
+}
+
+std::uint32_t DriveTypeOfPath(const std::string& hostPath) {
+    const int fd = open(hostPath.c_str(), O_PATH | O_CLOEXEC);
+    if (fd < 0) return api::DRIVE_NO_ROOT_DIR;
+    const std::uint32_t type = DriveTypeOfDescriptor(fd);
+    close(fd);
+    return type;
+}
+
+bool OnRemoteShare(std::string_view name) {
+    if (name.size() < 2 || !IsSeparator(name[0]) || !IsSeparator(name[1])) return false;
+    const std::string_view rest = name.substr(2);
+    const auto serverEnd = rest.find_first_of("\\/");
+    if (serverEnd == std::string_view::npos) return false;
+    const std::string_view afterServer = rest.substr(serverEnd + 1);
+    const std::string_view share = afterServer.substr(0, afterServer.find_first_of("\\/"));
+    const auto found = FindShare(rest.substr(0, serverEnd), share);
+    return found && found->remote;
+}
+
+std::optional<HostRoot> RootFolder(const char* root) {
+    if (root == nullptr) return CurrentDriveRoot();
+    const std::string_view text(root);
+    if (text.size() == 1 && IsSeparator(text[0])) return CurrentDriveRoot();
+    if (text.size() == 3 && text[1] == ':' && IsSeparator(text[2])) {
+        auto folder = DriveFolder(text[0]);
+        if (!folder) return std::nullopt;
+        return HostRoot{*folder, false};
+    }
+    if (text.size() > 3 && IsSeparator(text[0]) && IsSeparator(text[1]) && IsSeparator(text.back()))
+        return ShareRoot(text);
+    return std::nullopt;
+}
+
+}  // namespace platform::posix
+
+namespace api {
+
+std::uint32_t GetDriveTypeA(const char* lpRootPathName) {
+    const auto root = platform::posix::RootFolder(lpRootPathName);
+    if (!root) return DRIVE_NO_ROOT_DIR;
+    const std::uint32_t type = platform::posix::DriveTypeOfPath(root->folder);
+    if (type == DRIVE_NO_ROOT_DIR) return type;
+    return root->remoteShare ? DRIVE_REMOTE : type;
+}
+
+BOOL GetVolumeInformationA(const char* lpRootPathName, char* lpVolumeNameBuffer, DWORD nVolumeNameSize,
+                           DWORD* lpVolumeSerialNumber, DWORD* lpMaximumComponentLength, DWORD* lpFileSystemFlags,
+                           char* lpFileSystemNameBuffer, DWORD nFileSystemNameSize) {
+    const auto root = platform::posix::RootFolder(lpRootPathName);
+    if (!root) return FALSE;
+    const auto facts = platform::posix::ReadVolumeFacts(root->folder);
+    if (!facts) return FALSE;
+    // All or nothing: a text that does not fit leaves every output untouched.
+    if (!platform::posix::Fits(lpVolumeNameBuffer, nVolumeNameSize, facts->label) ||
+        !platform::posix::Fits(lpFileSystemNameBuffer, nFileSystemNameSize, facts->type))
+        return FALSE;
+    platform::posix::Put(lpVolumeNameBuffer, facts->label);
+    platform::posix::Put(lpFileSystemNameBuffer, facts->type);
+    platform::posix::Put(lpVolumeSerialNumber, facts->serial);
+    platform::posix::Put(lpMaximumComponentLength, facts->maxComponent);
+    platform::posix::Put(lpFileSystemFlags, facts->flags);
+    return TRUE;
+}
+
+BOOL PathIsNetworkPathA(const char* pszPath) {
+    if (pszPath == nullptr) return FALSE;
+    if (pszPath[0] == '\\' && pszPath[1] == '\\') return TRUE;
+    if (PathGetDriveNumberA(pszPath) < 0) return FALSE;
+    const auto folder = platform::DriveFolder(pszPath[0]);
+    return (folder && platform::posix::DriveTypeOfPath(*folder) == DRIVE_REMOTE) ? TRUE : FALSE;
+}
+
+}  // namespace api

@@ -1,0 +1,92 @@
+// The run time's file services on a POSIX host. Single-threaded, like
+// every caller of the run time.
+#include "platform/runtime/FileNumbers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/HostPaths.h"
+
+namespace rt {
+
+namespace {
+
+constexpr std::int32_t kFirstNumber = 1;
+constexpr std::int32_t kLastNumber = 255;
+
+// The descriptor open under each number; -1 where none is.
+std::array<int, kLastNumber + 1>& Descriptors() {
+    static std::array<int, kLastNumber + 1> descriptors = [] {
+        std::array<int, kLastNumber + 1> all{};
+        all.fill(-1);
+        return all;
+    }();
+    return descriptors;
+}
+
+bool IsValidNumber(std::int32_t number) { return number >= kFirstNumber && number <= kLastNumber; }
+
+std::string HostOrThrow(const std::string& name) {
+    auto host = platform::ToHostPath(name);
+    if (!host) throw FileError("path not found: " + name);
+    return std::move(*host);
+}
+
+[[noreturn]] void ThrowSystemError(const std::string& what, const std::string& name, int error) {
+    throw FileError(what + ": " + name + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+std::int64_t FileLength(const std::string& name) {
+    const std::string host = HostOrThrow(name);
+    struct statx info {};
+    if (statx(AT_FDCWD, host.c_str(), 0, STATX_TYPE | STATX_SIZE, &info) != 0)
+        ThrowSystemError("cannot measure", name, errno);
+    if (S_ISDIR(info.stx_mode)) throw FileError("a folder has no length: " + name);
+    return static_cast<std::int64_t>(info.stx_size);
+}
+
+std::int32_t NextFreeFileNumber() {
+    for (std::int32_t number = kFirstNumber; number <= kLastNumber; ++number)
+        if (Descriptors()[static_cast<std::size_t>(number)] < 0) return number;
+    throw FileError("too many files open");
+}
+
+void OpenForInput(std::int32_t number, const std::string& name) {
+    if (!IsValidNumber(number)) throw FileError("bad file number");
+    int& slot = Descriptors()[static_cast<std::size_t>(number)];
+    if (slot >= 0) throw FileError("file number already open");
+    const std::string host = HostOrThrow(name);
+    const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) ThrowSystemError("cannot open", name, errno);
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        close(fd);
+        throw FileError("not a file: " + name);
+    }
+    slot = fd;
+}
+
+std::int64_t OpenFileLength(std::int32_t number) {
+    if (!IsValidNumber(number) || Descriptors()[static_cast<std::size_t>(number)] < 0)
+        throw FileError("bad file number");
+    struct stat info {};
+    if (fstat(Descriptors()[static_cast<std::size_t>(number)], &info) != 0) throw FileError("cannot measure");
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+void CloseFileNumber(std::int32_t number) {
+    if (!IsValidNumber(number)) return;
+    int& slot = Descriptors()[static_cast<std::size_t>(number)];
+    if (slot < 0) return;
+    close(slot);
+    slot = -1;
+}
+
+}  // namespace rt
