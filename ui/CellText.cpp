@@ -1,12 +1,8 @@
 #include "ui/CellText.h"
 
-#include <cmath>
-
 namespace ui {
 
 namespace {
-
-constexpr qint64 kSecondsPerDay = 86400;
 
 // Drops the time-zone field ("t", outside quotes) from a time format.
 QString WithoutTimeZone(const QString& format) {
@@ -23,15 +19,8 @@ QString WithoutTimeZone(const QString& format) {
 }  // namespace
 
 QDateTime DateValueToUtc(rt::Date value) {
-    const double days = std::trunc(value);
-    qint64 seconds = std::llround(std::fabs(value - days) * kSecondsPerDay);
-    qint64 dayNumber = static_cast<qint64>(days);
-    if (seconds >= kSecondsPerDay) {  // rounding reached the next midnight
-        seconds -= kSecondsPerDay;
-        ++dayNumber;
-    }
-    const QDate date = QDate(1899, 12, 30).addDays(dayNumber);
-    return QDateTime(date, QTime(0, 0).addSecs(static_cast<int>(seconds)), Qt::UTC);
+    const rt::DateParts parts = rt::SplitDate(value);
+    return QDateTime(QDate(parts.year, parts.month, parts.day), QTime(parts.hour, parts.minute, parts.second), Qt::UTC);
 }
 
 QString DateTimeFormat(const QLocale& locale) {

@@ -26,6 +26,8 @@ std::size_t ListViewModel::AddRow(std::string key, std::string text) {
     if (rows_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw ListViewError("the grid is full");
     rows_.push_back(Row{std::move(key), std::move(text), {}});
+    // Room for the further columns at once, rather than growing cell by cell.
+    if (columns_.size() > 1) rows_.back().cells.reserve(columns_.size() - 1);
     if (!publishQueued_) {
         publishQueued_ = true;
         QMetaObject::invokeMethod(this, &ListViewModel::Publish, Qt::QueuedConnection);
