@@ -46,6 +46,8 @@ public:
     Files::const_iterator end() const { return mCol.end(); }
 
 private:
+    class Search;  // the depth-first walk behind LoadFiles
+
     Files mCol;
     std::int32_t iDepth = 0;
 };

@@ -78,11 +78,25 @@ api::DWORD ModeAttributes(mode_t mode) {
     return attributes;
 }
 
-api::DWORD AttributesOf(mode_t targetMode, bool isLink, std::string_view nameElement, api::DWORD stored) {
-    api::DWORD attributes = ModeAttributes(targetMode) | (stored & kStoredBits);
-    if (isLink && S_ISDIR(targetMode)) attributes |= api::FILE_ATTRIBUTE_REPARSE_POINT;
-    if (IsHiddenName(nameElement)) attributes |= api::FILE_ATTRIBUTE_HIDDEN;
+EntryFacts FactsFromStat(const struct stat& target, bool isLink) {
+    EntryFacts facts;
+    facts.folder = S_ISDIR(target.st_mode);
+    facts.reparsePoint = isLink && facts.folder;
+    facts.mode = target.st_mode;
+    return facts;
+}
+
+api::DWORD Attributes(std::string_view name, const EntryFacts& facts) {
+    api::DWORD attributes = facts.folder ? api::FILE_ATTRIBUTE_DIRECTORY : api::FILE_ATTRIBUTE_ARCHIVE;
+    if (facts.reparsePoint) attributes |= api::FILE_ATTRIBUTE_REPARSE_POINT;
+    if (facts.mode && (*facts.mode & kWriteBits) == 0) attributes |= api::FILE_ATTRIBUTE_READONLY;
+    if (IsHiddenName(name)) attributes |= api::FILE_ATTRIBUTE_HIDDEN;
     return attributes;
+}
+
+api::DWORD AttributesOf(mode_t targetMode, bool isLink, std::string_view nameElement, api::DWORD stored) {
+    const bool folder = S_ISDIR(targetMode);
+    return Attributes(nameElement, EntryFacts{folder, isLink && folder, targetMode}) | (stored & kStoredBits);
 }
 
 bool IsHiddenName(std::string_view nameElement) {

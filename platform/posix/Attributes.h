@@ -4,14 +4,37 @@
 // such as "0x2"), where Windows file servers keep them too.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "fsutil/mAPIConstants.h"
 
 namespace platform::posix {
+
+// What the host tells about one entry. The directory enumeration knows the
+// type from the directory itself and the mode only where it had to stat.
+struct EntryFacts {
+    // The entry is a folder, or a link that leads to one.
+    bool folder = false;
+    // The entry is a link the system shows as such: a link to a folder, and
+    // a link whose target is missing. A link to a file reads like the file.
+    bool reparsePoint = false;
+    // Permission bits of the entry (of its target, for a link), when known.
+    std::optional<mode_t> mode;
+};
+
+// What a stat of the entry (following links) and, for a link, whether it is
+// one, tell.
+EntryFacts FactsFromStat(const struct stat& target, bool isLink);
+
+// Folder 0x10, link to a folder 0x410, archive 0x20 for everything else,
+// read-only 0x1 when the mode is known and has no write bit (folders too),
+// hidden 0x2 for names beginning with "." ("." and ".." excepted).
+api::DWORD Attributes(std::string_view name, const EntryFacts& facts);
 
 // What the mode alone gives: folder (0x10) or archive (0x20, every other
 // entry), and read-only (0x1) when no write bit is set.

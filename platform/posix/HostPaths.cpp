@@ -93,14 +93,12 @@ void AppendElements(std::string& out, std::string_view text) {
         if (IsSeparator(text[pos])) {
             if (out.empty() || out.back() != '/') out += '/';
             ++pos;
-            continue;
-        }
-        if (text.substr(pos, kBackslashStandIn.size()) == kBackslashStandIn) {
+        } else if (text.substr(pos, kBackslashStandIn.size()) == kBackslashStandIn) {
             out += '\\';
             pos += kBackslashStandIn.size();
-            continue;
+        } else {
+            out += text[pos++];
         }
-        out += text[pos++];
     }
 }
 

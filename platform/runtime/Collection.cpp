@@ -1,12 +1,9 @@
 #include "platform/runtime/Collection.h"
 
+#include "platform/runtime/CaseFold.h"
+
 namespace rt {
 
-std::string FoldKey(const std::string& key) {
-    std::string folded = key;
-    for (char& c : folded)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return folded;
-}
+std::string FoldKey(const std::string& key) { return FoldText(key); }
 
 }  // namespace rt

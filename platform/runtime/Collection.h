@@ -19,7 +19,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Key comparison ignores ASCII letter case; other bytes compare exactly.
+// The form in which keys are compared: letter case folded (see CaseFold.h).
 std::string FoldKey(const std::string& key);
 
 template <typename T>
@@ -28,22 +28,35 @@ public:
     using iterator = typename std::vector<T>::iterator;
     using const_iterator = typename std::vector<T>::const_iterator;
 
-    // Appends the item; an empty optional key stores it without one.
+    // Appends the item; without a key it is reached by position only. A key
+    // that is already present throws and stores nothing.
     void Add(T item, const std::optional<std::string>& key = std::nullopt) {
-        if (key) {
-            std::string folded = FoldKey(*key);
-            if (index_.count(folded) != 0) throw CollectionError("key is already in the collection: " + *key);
-            index_.emplace(std::move(folded), items_.size());
-            keys_.resize(items_.size());
-            keys_.emplace_back(*key);
+        if (!key) {
+            items_.push_back(std::move(item));
+            return;
         }
+        std::string folded = FoldKey(*key);
+        if (index_.count(folded) != 0) throw CollectionError("key is already in the collection: " + *key);
         items_.push_back(std::move(item));
+        try {
+            keys_.resize(items_.size() - 1);
+            keys_.push_back(folded);
+            index_.emplace(std::move(folded), items_.size() - 1);
+        } catch (...) {
+            // Out of memory halfway: take the item back out so that keys,
+            // index and items still agree.
+            items_.pop_back();
+            if (keys_.size() > items_.size()) keys_.resize(items_.size());
+            throw;
+        }
     }
 
     std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
 
     T& Item(std::int32_t position) { return items_[Offset(position)]; }
     T& Item(const std::string& key) { return items_[OffsetOf(key)]; }
+    const T& Item(std::int32_t position) const { return items_[Offset(position)]; }
+    const T& Item(const std::string& key) const { return items_[OffsetOf(key)]; }
 
     void Remove(std::int32_t position) { Erase(Offset(position)); }
     void Remove(const std::string& key) { Erase(OffsetOf(key)); }
@@ -69,7 +82,7 @@ private:
 
     void Erase(std::size_t offset) {
         if (offset < keys_.size()) {
-            if (keys_[offset]) index_.erase(FoldKey(*keys_[offset]));
+            if (keys_[offset]) index_.erase(*keys_[offset]);
             keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(offset));
         }
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(offset));
@@ -78,8 +91,8 @@ private:
     }
 
     std::vector<T> items_;
-    // Keys by offset, grown only once a key is used, so that a collection
-    // filled without keys carries no per-item key cost.
+    // Folded keys by offset, grown only once a key is used, so that a
+    // collection filled without keys carries no per-item key cost.
     std::vector<std::optional<std::string>> keys_;
     std::unordered_map<std::string, std::size_t> index_;
 };

@@ -1,0 +1,331 @@
+// POSIX backend: the directory enumeration (FindFirstFileA, FindNextFileA,
+// FindClose). FindFirstFileA reads the whole folder in one pass, keeps the
+// entries the pattern matches, sorts them and hands them out one by one; the
+// folder is closed before it returns, so an open search holds no descriptor.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fsutil/mAPIConstants.h"
+#include "platform/HostPaths.h"
+#include "platform/posix/Attributes.h"
+#include "platform/posix/DirectoryReader.h"
+#include "platform/posix/LongPath.h"
+#include "platform/posix/Wildcard.h"
+#include "platform/runtime/CaseFold.h"
+
+namespace api {
+
+namespace {
+
+using platform::posix::WildcardPattern;
+
+constexpr std::size_t kNameField = sizeof(WIN32_FIND_DATAA::cFileName);
+constexpr std::size_t kReadBuffer = std::size_t{1} << 20;
+// A search that held more than this gives its memory back when it closes.
+constexpr std::size_t kKeepCapacity = std::size_t{1} << 20;
+
+struct Entry {
+    std::uint64_t sortKey;  // the first eight bytes in listing order, for a quick first comparison
+    std::uint32_t offset;   // of the NUL-terminated name in FindList::names
+    std::uint32_t length;
+    DWORD attributes;
+};
+
+// The first eight bytes with a-z read as A-Z, the first byte highest: keys
+// compare as the names' beginnings do in the listing order.
+std::uint64_t SortKey(std::string_view name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        key = (key << 8) | (i < name.size() ? static_cast<unsigned char>(rt::FoldAscii(name[i])) : 0u);
+    return key;
+}
+
+// What one search hands out: its entries in order, and where it stands.
+struct FindList {
+    std::string names;
+    std::vector<Entry> entries;
+    std::size_t next = 0;
+
+    std::string_view Name(const Entry& entry) const { return {names.data() + entry.offset, entry.length}; }
+
+    void Append(std::string_view name, DWORD attributes) {
+        entries.push_back(
+            {SortKey(name), static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()), attributes});
+        names.append(name);
+        names.push_back('\0');
+    }
+
+    void Reset() {
+        if (names.capacity() > kKeepCapacity) std::string().swap(names);
+        if (entries.capacity() * sizeof(Entry) > kKeepCapacity) std::vector<Entry>().swap(entries);
+        names.clear();
+        entries.clear();
+        next = 0;
+    }
+};
+
+// Open searches by handle. Handles are small numbers (slot + 1), so a stale
+// or made-up handle is refused instead of followed. Closed lists are kept
+// for reuse, which spares three allocations per folder read.
+class HandleTable {
+public:
+    // Closing must not allocate: it runs in destructors. Every vector it
+    // grows has its room reserved beforehand.
+    HandleTable() { spare_.reserve(kSpares); }
+
+    std::unique_ptr<FindList> Take() {
+        std::lock_guard lock(mutex_);
+        if (spare_.empty()) return std::make_unique<FindList>();
+        auto list = std::move(spare_.back());
+        spare_.pop_back();
+        return list;
+    }
+
+    void GiveBack(std::unique_ptr<FindList> list) {
+        list->Reset();
+        std::lock_guard lock(mutex_);
+        if (spare_.size() < kSpares) spare_.push_back(std::move(list));
+    }
+
+    HANDLE Open(std::unique_ptr<FindList> list) {
+        std::lock_guard lock(mutex_);
+        std::size_t slot = slots_.size();
+        if (free_.empty()) {
+            slots_.emplace_back();
+            free_.reserve(slots_.capacity());
+        } else {
+            slot = free_.back();
+            free_.pop_back();
+        }
+        slots_[slot] = std::move(list);
+        return static_cast<HANDLE>(slot + 1);
+    }
+
+    FindList* Get(HANDLE handle) {
+        std::lock_guard lock(mutex_);
+        return Valid(handle) ? slots_[Slot(handle)].get() : nullptr;
+    }
+
+    std::unique_ptr<FindList> Close(HANDLE handle) {
+        std::lock_guard lock(mutex_);
+        if (!Valid(handle)) return nullptr;
+        free_.push_back(Slot(handle));
+        return std::move(slots_[Slot(handle)]);
+    }
+
+private:
+    static constexpr std::size_t kSpares = 8;
+
+    static std::size_t Slot(HANDLE handle) { return static_cast<std::size_t>(handle - 1); }
+    bool Valid(HANDLE handle) const {
+        return handle > 0 && static_cast<std::size_t>(handle) <= slots_.size() && slots_[Slot(handle)];
+    }
+
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<FindList>> slots_;
+    std::vector<std::size_t> free_;  // empty slots
+    std::vector<std::unique_ptr<FindList>> spare_;
+};
+
+HandleTable& Handles() {
+    static HandleTable table;
+    return table;
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool IsDriveSpec(std::string_view text) {
+    return text.size() >= 2 && text[1] == ':' && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+}
+
+struct SearchPath {
+    std::string_view folder;   // with its trailing separator; may be empty or "X:"
+    std::string_view pattern;  // never empty
+};
+
+// Splits at the last separator; "X:pattern" keeps the drive as its folder.
+std::optional<SearchPath> SplitSearchPath(std::string_view text) {
+    std::size_t split = 0;
+    if (const auto last = text.find_last_of("\\/"); last != std::string_view::npos)
+        split = last + 1;
+    else if (IsDriveSpec(text))
+        split = 2;
+    if (split == text.size()) return std::nullopt;
+    return SearchPath{text.substr(0, split), text.substr(split)};
+}
+
+// A drive root ("X:\"), a share ("\\server\share\") or the root of the
+// current drive ("\"): folders that list no "." and "..".
+bool IsRootFolder(std::string_view folder) {
+    const auto last = folder.find_last_not_of("\\/");
+    if (last == std::string_view::npos) return !folder.empty();
+    const std::string_view body = folder.substr(0, last + 1);
+    if (body.size() == 2 && IsDriveSpec(body)) return body.size() < folder.size();
+    if (folder.size() < 2 || !IsSeparator(folder[0]) || !IsSeparator(folder[1])) return false;
+    const auto serverEnd = body.find_first_of("\\/", 2);
+    return serverEnd != std::string_view::npos && body.find_first_of("\\/", serverEnd + 1) == std::string_view::npos;
+}
+
+// Order of the listing: bytes compared with a-z read as A-Z; names equal
+// but for case in plain byte order. The first `from` bytes are known to be
+// equal but for case.
+bool ListedBefore(std::string_view a, std::string_view b, std::size_t from = 0) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = from; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(rt::FoldAscii(a[i]));
+        const auto y = static_cast<unsigned char>(rt::FoldAscii(b[i]));
+        if (x != y) return x < y;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+// Attributes of an entry whose type the folder did not record, or of a
+// link: the only entries that cost a stat.
+platform::posix::EntryFacts StatFacts(int folder, const char* name, bool knownLink) {
+    struct stat info {};
+    bool isLink = knownLink;
+    if (!knownLink) {
+        if (fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+        isLink = S_ISLNK(info.st_mode);
+        if (!isLink) return platform::posix::FactsFromStat(info, false);
+    }
+    if (fstatat(folder, name, &info, 0) != 0) {
+        // A link to nothing: listed, as the system lists it, as a link.
+        platform::posix::EntryFacts dangling;
+        dangling.reparsePoint = true;
+        return dangling;
+    }
+    return platform::posix::FactsFromStat(info, isLink);
+}
+
+platform::posix::EntryFacts FactsOf(int folder, const platform::posix::DirectoryEntry& entry) {
+    platform::posix::EntryFacts facts;
+    switch (entry.type) {
+        case DT_DIR:
+            facts.folder = true;
+            return facts;
+        case DT_LNK:
+        case DT_UNKNOWN:
+            // The name view ends at the NUL the kernel wrote.
+            return StatFacts(folder, entry.name.data(), entry.type == DT_LNK);
+        default:
+            return facts;
+    }
+}
+
+char* ReadBuffer() {
+    thread_local std::unique_ptr<char[]> buffer(new char[kReadBuffer]);
+    return buffer.get();
+}
+
+// Adds every entry of the folder that the pattern matches, in the order the
+// folder gives them. A read that fails halfway keeps what came before it.
+void ReadMatches(int folder, const WildcardPattern& pattern, FindList& list) {
+    platform::posix::DirectoryReader reader(folder, ReadBuffer(), kReadBuffer);
+    platform::posix::DirectoryEntry entry{};
+    std::string mapped;
+    while (reader.Next(entry)) {
+        if (entry.name == "." || entry.name == "..") continue;
+        std::string_view name = entry.name;
+        if (name.find('\\') != std::string_view::npos) {
+            mapped = platform::ToSystemName(name);
+            name = mapped;
+        }
+        // A name the record cannot hold whole could not be reached again.
+        if (name.size() >= kNameField || !pattern.Matches(name)) continue;
+        list.Append(name, platform::posix::Attributes(name, FactsOf(folder, entry)));
+    }
+}
+
+void SortEntries(FindList& list, std::size_t from) {
+    std::sort(list.entries.begin() + static_cast<std::ptrdiff_t>(from), list.entries.end(),
+              [&list](const Entry& a, const Entry& b) {
+                  if (a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
+                  return ListedBefore(list.Name(a), list.Name(b), std::min<std::size_t>({a.length, b.length, 8}));
+              });
+}
+
+// A pattern without wildcards names one entry: the one with that exact
+// case if there is one, else the first in order.
+void KeepOne(FindList& list, const WildcardPattern& pattern) {
+    if (list.entries.size() <= 1) return;
+    auto chosen = std::find_if(list.entries.begin(), list.entries.end(),
+                               [&](const Entry& entry) { return pattern.IsExactly(list.Name(entry)); });
+    if (chosen == list.entries.end()) chosen = list.entries.begin();
+    list.entries = {*chosen};
+}
+
+// "." and "..", first, for every folder but a root.
+void AddDotEntries(std::string_view folder, const WildcardPattern& pattern, FindList& list) {
+    if (IsRootFolder(folder)) return;
+    for (std::string_view dots : {".", ".."})
+        if (pattern.Matches(dots)) list.Append(dots, FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool BuildList(std::string_view text, FindList& list) {
+    const auto path = SplitSearchPath(text);
+    if (!path) return false;
+    // "X:" plus "." is the current folder of drive X, and "" plus "." the
+    // current folder: one rule for every form of folder text.
+    const auto host = platform::ToHostPath(std::string(path->folder) + ".");
+    if (!host) return false;
+    const platform::posix::UniqueFd folder(platform::posix::OpenLong(*host, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) return false;
+
+    const WildcardPattern pattern(path->pattern);
+    AddDotEntries(path->folder, pattern, list);
+    const std::size_t dots = list.entries.size();
+    ReadMatches(folder.get(), pattern, list);
+    SortEntries(list, dots);
+    if (pattern.IsLiteral()) KeepOne(list, pattern);
+    return !list.entries.empty();
+}
+
+BOOL Fill(FindList& list, WIN32_FIND_DATAA* record) {
+    if (list.next >= list.entries.size()) return FALSE;
+    const Entry& entry = list.entries[list.next++];
+    std::memset(record, 0, offsetof(WIN32_FIND_DATAA, cFileName));
+    record->dwFileAttributes = entry.attributes;
+    std::memcpy(record->cFileName, list.names.data() + entry.offset, entry.length + 1);
+    record->cAlternateFileName[0] = '\0';
+    return TRUE;
+}
+
+}  // namespace
+
+HANDLE FindFirstFileA(const char* lpFileName, WIN32_FIND_DATAA* lpFindFileData) {
+    if (lpFileName == nullptr || lpFindFileData == nullptr) return INVALID_HANDLE_VALUE;
+    auto list = Handles().Take();
+    if (!BuildList(lpFileName, *list)) {
+        Handles().GiveBack(std::move(list));
+        return INVALID_HANDLE_VALUE;
+    }
+    Fill(*list, lpFindFileData);
+    return Handles().Open(std::move(list));
+}
+
+BOOL FindNextFileA(HANDLE hFindFile, WIN32_FIND_DATAA* lpFindFileData) {
+    FindList* list = Handles().Get(hFindFile);
+    if (list == nullptr || lpFindFileData == nullptr) return FALSE;
+    return Fill(*list, lpFindFileData);
+}
+
+BOOL FindClose(HANDLE hFindFile) {
+    auto list = Handles().Close(hFindFile);
+    if (!list) return FALSE;
+    Handles().GiveBack(std::move(list));
+    return TRUE;
+}
+
+}  // namespace api

@@ -1,0 +1,118 @@
+#include "platform/posix/Wildcard.h"
+
+#include "platform/runtime/CaseFold.h"
+
+namespace platform::posix {
+
+namespace {
+
+// Drops trailing dots and blanks, unless nothing would remain ("." and ".."
+// still name those entries).
+std::string_view TrimPattern(std::string_view pattern) {
+    const auto last = pattern.find_last_not_of(". ");
+    return last == std::string_view::npos ? pattern : pattern.substr(0, last + 1);
+}
+
+// Star and dot are what a used-up name leaves matchable.
+template <typename Unit>
+bool OnlyStarsAndDots(const Unit* pattern, std::size_t from, std::size_t size) {
+    for (std::size_t i = from; i < size; ++i)
+        if (pattern[i] != Unit('*') && pattern[i] != Unit('.')) return false;
+    return true;
+}
+
+// Greedy match with one backtracking point (the last "*"), which is enough
+// for "*" and "?": a later "*" can always absorb what an earlier one would.
+template <typename Unit, typename Equal>
+bool Glob(const Unit* pattern, std::size_t patternSize, const Unit* name, std::size_t nameSize, Equal equal) {
+    std::size_t p = 0;
+    std::size_t n = 0;
+    std::size_t starP = std::string::npos;
+    std::size_t starN = 0;
+    for (;;) {
+        if (n == nameSize) {
+            if (OnlyStarsAndDots(pattern, p, patternSize)) return true;
+        } else if (p < patternSize && pattern[p] == Unit('*')) {
+            starP = p++;
+            starN = n;
+            continue;
+        } else if (p < patternSize && (pattern[p] == Unit('?') || equal(pattern[p], name[n]))) {
+            ++p;
+            ++n;
+            continue;
+        }
+        if (starP == std::string::npos || starN == nameSize) return false;
+        p = starP + 1;
+        n = ++starN;
+    }
+}
+
+bool IsPlainAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '?') return false;
+    return true;
+}
+
+// Runs of "*" match what one "*" matches; folding them keeps long patterns cheap.
+template <typename Text>
+Text CollapseStars(const Text& text) {
+    Text out;
+    for (auto c : text)
+        if (!(c == '*' && !out.empty() && out.back() == '*')) out.push_back(c);
+    return out;
+}
+
+std::vector<char32_t> FoldedCodePoints(std::string_view text) {
+    std::vector<char32_t> out;
+    for (std::size_t pos = 0; pos < text.size();) out.push_back(rt::FoldCodePoint(rt::NextCodePoint(text, pos)));
+    return out;
+}
+
+}  // namespace
+
+WildcardPattern::WildcardPattern(std::string_view pattern) : text_(TrimPattern(pattern)) {
+    literal_ = text_.find_first_of("*?") == std::string::npos;
+    matchesAll_ = !text_.empty() && text_[0] == '*' && OnlyStarsAndDots(text_.data(), 0, text_.size());
+    byBytes_ = IsPlainAscii(text_);
+    if (byBytes_) {
+        for (char c : CollapseStars(text_)) foldedAscii_ += rt::FoldAscii(c);
+        bySuffix_ = foldedAscii_.size() > 1 && foldedAscii_[0] == '*' && foldedAscii_.find('*', 1) == std::string::npos;
+    } else {
+        folded_ = CollapseStars(FoldedCodePoints(text_));
+    }
+}
+
+bool WildcardPattern::Matches(std::string_view name) const {
+    if (matchesAll_) return true;
+    if (bySuffix_) return MatchSuffix(name);
+    return byBytes_ ? MatchBytes(name) : MatchCodePoints(name);
+}
+
+// "*" and a tail without wildcards: the name must end with the tail. (The
+// tail never ends in "." once trailing dots are dropped, so the rule for a
+// used-up name adds nothing here.)
+bool WildcardPattern::MatchSuffix(std::string_view name) const {
+    const std::string_view tail = std::string_view(foldedAscii_).substr(1);
+    if (name.size() < tail.size()) return false;
+    const char* end = name.data() + (name.size() - tail.size());
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (rt::FoldAscii(end[i]) != tail[i]) return false;
+    return true;
+}
+
+// A plain ASCII pattern without "?" can match a non-ASCII character only with
+// a "*", so comparing bytes is exact and needs no decoding.
+bool WildcardPattern::MatchBytes(std::string_view name) const {
+    return Glob(foldedAscii_.data(), foldedAscii_.size(), name.data(), name.size(),
+                [](char p, char n) { return p == rt::FoldAscii(n); });
+}
+
+bool WildcardPattern::MatchCodePoints(std::string_view name) const {
+    thread_local std::vector<char32_t> units;
+    units.clear();
+    for (std::size_t pos = 0; pos < name.size();) units.push_back(rt::NextCodePoint(name, pos));
+    return Glob(folded_.data(), folded_.size(), units.data(), units.size(),
+                [](char32_t p, char32_t n) { return p == rt::FoldCodePoint(n); });
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,213 @@
+// colFiles::LoadFiles on real temporary trees: order, progress, the two
+// mended faults (one pattern at every level, folder loops) and bad input.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fileclasses/colFiles.h"
+#include "fsutil/ts.h"
+#include "tests/search/DeepChain.h"
+#include "tests/search/SearchSupport.h"
+#include "tests/support/TempTree.h"
+
+namespace fs = std::filesystem;
+using searchtest::Names;
+using searchtest::RecordingSink;
+using testsupport::TempTree;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Names relative to drive X, with "/" for "\", for short expectations.
+Strings Relative(const colFiles& files) {
+    Strings out;
+    for (std::string name : Names(files)) {
+        if (name.rfind("X:\\", 0) == 0) name.erase(0, 3);
+        for (char& c : name)
+            if (c == '\\') c = '/';
+        out.push_back(name);
+    }
+    return out;
+}
+
+Strings Search(const std::string& spec, bool recursive = true, IProgressSink* pb = nullptr) {
+    colFiles files;
+    files.LoadFiles(spec, recursive, pb);
+    return Relative(files);
+}
+
+TEST(LoadFiles, SubfoldersComeFirstDepthFirst) {
+    TempTree tree({"a", "b", "S1/c", "S1/T/d", "S2/e"});
+    tree.MapDrive('X');
+    colFiles files;
+    EXPECT_EQ(files.LoadFiles("X:\\*.*", true), 5);
+    EXPECT_EQ(Relative(files), (Strings{"S1/T/d", "S1/c", "S2/e", "a", "b"}));
+    EXPECT_EQ(files.Item(1)->sFilename(), "X:\\S1\\T\\d");
+    // Stored without keys: a full name is no key.
+    EXPECT_THROW(files.Item("X:\\S1\\T\\d"), rt::CollectionError);
+    EXPECT_EQ(Search("X:\\*.*", false), (Strings{"a", "b"}));
+}
+
+TEST(LoadFiles, SinkCourseForOneFolder) {
+    TempTree tree({"f1", "f2", "f3", "sub1/", "sub2/"});
+    tree.MapDrive('X');
+    RecordingSink sink;
+    colFiles files;
+    EXPECT_EQ(files.LoadFiles("X:\\sub1\\..\\*.*", false, &sink), 3);
+    // ".", "..", three files and two folders: seven entries, Max 8.
+    Strings expected{"Min 0", "Value 0", "Max 8"};
+    for (int i = 1; i <= 7; ++i) {
+        expected.push_back("Value " + std::to_string(i));
+        expected.push_back("Refresh");
+    }
+    EXPECT_EQ(sink.log, expected);
+}
+
+TEST(LoadFiles, SinkCourseWithoutMatch) {
+    TempTree tree({"a.txt"});
+    tree.MapDrive('X');
+    RecordingSink sink;
+    colFiles files;
+    EXPECT_EQ(files.LoadFiles("X:\\*.mp3", false, &sink), 0);
+    EXPECT_EQ(sink.log, (Strings{"Min 0", "Value 0", "Max 1"}));
+}
+
+TEST(LoadFiles, EveryFolderResetsTheSinkForItsOwnPattern) {
+    TempTree tree({"a.mp3", "S/b.mp3", "S/c.mp3"});
+    tree.MapDrive('X');
+    RecordingSink sink;
+    Search("X:\\*.mp3", true, &sink);
+    EXPECT_EQ(sink.log, (Strings{"Min 0", "Value 0", "Max 2",                   // X:\ holds a.mp3
+                                 "Min 0", "Value 0", "Max 3",                   // S holds two
+                                 "Value 1", "Refresh", "Value 2", "Refresh",    // S's file pass
+                                 "Value 3", "Refresh"}));                       // X:\ goes on from there
+}
+
+TEST(LoadFiles, FailingSinksChangeNothing) {
+    TempTree tree({"a.mp3", "S/b.mp3", "S/T/c.mp3", "S/T/d.mp3", "S/T/e.mp3"});
+    tree.MapDrive('X');
+    const Strings expected = Search("X:\\*.mp3");
+    EXPECT_EQ(expected.size(), 5u);
+    RecordingSink throwing(RecordingSink::Mode::Throwing);
+    RecordingSink refusing(RecordingSink::Mode::Refusing);
+    EXPECT_EQ(Search("X:\\*.mp3", true, &throwing), expected);
+    EXPECT_EQ(Search("X:\\*.mp3", true, &refusing), expected);
+    EXPECT_TRUE(throwing.log.empty());
+    // T's pass leaves Value at 3 of Max 4; S goes on to 4, X:\ tries 5,
+    // is refused, and still refreshes.
+    EXPECT_EQ(refusing.log, (Strings{"Min 0", "Value 0", "Max 2", "Min 0", "Value 0", "Max 2", "Min 0", "Value 0",
+                                     "Max 4", "Value 1", "Refresh", "Value 2", "Refresh", "Value 3", "Refresh",
+                                     "Value 4", "Refresh", "Refresh"}));
+}
+
+TEST(LoadFiles, SecondSearchReplacesTheFirst) {
+    TempTree tree({"a.mp3", "b.txt"});
+    tree.MapDrive('X');
+    colFiles files;
+    files.Add("C:\\added\\before");
+    EXPECT_EQ(files.LoadFiles("X:\\*.mp3"), 1);
+    EXPECT_EQ(files.LoadFiles("X:\\*.txt"), 1);
+    EXPECT_EQ(Relative(files), (Strings{"b.txt"}));
+}
+
+TEST(LoadFiles, SearchStartedFromTheSinkAppends) {
+    TempTree tree({"a.mp3", "b.txt"});
+    tree.MapDrive('X');
+    colFiles files;
+    RecordingSink sink;
+    bool once = true;
+    sink.onRefresh = [&] {
+        if (once) files.LoadFiles("X:\\*.txt");
+        once = false;
+    };
+    EXPECT_EQ(files.LoadFiles("X:\\*.mp3", false, &sink), 2);
+    EXPECT_EQ(Relative(files), (Strings{"a.mp3", "b.txt"}));
+    EXPECT_EQ(files.LoadFiles("X:\\*.mp3"), 1);  // outermost again: iDepth came back to 0
+}
+
+// The pattern reaches every folder as it stands: ".*" stays dot-names only
+// and ".bashrc" stays ".bashrc" (rebuilt from its name parts they would
+// become "*" and "bashrc").
+TEST(LoadFiles, SamePatternInEveryFolder) {
+    TempTree tree({".bashrc", "visible", "S/.bashrc", "S/bashrc", "S/.profile", "S/T/x.", "S/T/y"});
+    tree.MapDrive('X');
+    EXPECT_EQ(Search("X:\\.*"), (Strings{"S/.bashrc", "S/.profile", ".bashrc"}));
+    EXPECT_EQ(Search("X:\\.bashrc"), (Strings{"S/.bashrc", ".bashrc"}));
+    EXPECT_EQ(Search("X:\\S\\*"), (Strings{"S/T/x.", "S/T/y", "S/.bashrc", "S/.profile", "S/bashrc"}));
+}
+
+// Links back to a folder of the current descent are passed over; a link to
+// a sibling is entered and its files listed again.
+TEST(LoadFiles, FolderLoopsEndWhileSiblingLinksAreEntered) {
+    TempTree tree({"a.mp3", "sub/b.mp3"});
+    tree.MapDrive('X');
+    fs::create_directory_symlink(".", tree.path("self"));
+    fs::create_directory_symlink("sub", tree.path("sib"));
+    fs::create_directory_symlink("..", tree.path("sub/up"));
+    fs::create_directory_symlink(tree.root(), tree.path("sub/top"));
+    EXPECT_EQ(Search("X:\\*.mp3"), (Strings{"sib/b.mp3", "sub/b.mp3", "a.mp3"}));
+}
+
+TEST(LoadFiles, LoopBetweenTwoFoldersEnds) {
+    TempTree tree({"A/a.mp3", "B/b.mp3"});
+    tree.MapDrive('X');
+    fs::create_directory_symlink("../B", tree.path("A/toB"));
+    fs::create_directory_symlink("../A", tree.path("B/toA"));
+    EXPECT_EQ(Search("X:\\*.mp3"), (Strings{"A/toB/b.mp3", "A/a.mp3", "B/toA/a.mp3", "B/b.mp3"}));
+}
+
+TEST(LoadFiles, ThousandsOfLevels) {
+    TempTree tree({"top.mp3"});
+    tree.MapDrive('X');
+    const searchtest::DeepChain chain(tree.root(), 3000);
+    colFiles files;
+    EXPECT_EQ(files.LoadFiles("X:\\*.mp3", true), 2);
+    EXPECT_EQ(files.Item(1)->sFilename(), chain.Bottom() + "deep.mp3");
+    EXPECT_EQ(files.Item(2)->sFilename(), "X:\\top.mp3");
+}
+
+TEST(LoadFiles, BadInputFindsWhatCanBeRead) {
+    TempTree tree({"a.mp3", "S/b.mp3", "locked/c.mp3", "x.", "dot./d.mp3", "back\\slash/e.mp3", "\xFF\xFE.mp3"});
+    tree.MapDrive('X');
+    fs::permissions(tree.path("locked"), fs::perms::none);
+    const bool lockedReadable = access(tree.path("locked").c_str(), R_OK) == 0;  // as root
+
+    Strings all = Search("X:\\*");
+    Strings expected{"back\xEF\x81\x9Cslash/e.mp3", "dot./d.mp3", "S/b.mp3", "a.mp3", "x.", "\xFF\xFE.mp3"};
+    if (lockedReadable) expected.insert(expected.begin() + 2, "locked/c.mp3");
+    EXPECT_EQ(all, expected);
+
+    for (const std::string& spec : Strings{"X:\\missing\\*.mp3", "X:\\a.mp3\\*", "X:\\", "\\", "X:\\\\", "X:\\S\\\\",
+                                   "X:\\" + std::string(300, 'a') + ".mp3", "X:\\" + std::string(40000, '?'),
+                                   "Q:\\*", std::string()})
+        EXPECT_EQ(Search(spec), Strings{}) << spec.substr(0, 40);
+}
+
+TEST(LoadFiles, FolderVanishingDuringTheSearch) {
+    TempTree tree({"A/a.mp3", "B/b.mp3", "c.mp3"});
+    tree.MapDrive('X');
+    RecordingSink sink;
+    sink.onRefresh = [&] { fs::remove_all(tree.path("B")); };  // after A's file, before B is entered
+    EXPECT_EQ(Search("X:\\*.mp3", true, &sink), (Strings{"A/a.mp3", "c.mp3"}));
+}
+
+TEST(LoadFiles, LeavesNoDescriptorOpen) {
+    TempTree tree({"a.mp3", "S/b.mp3", "S/T/c.mp3", "locked/d.mp3"});
+    tree.MapDrive('X');
+    fs::create_directory_symlink(".", tree.path("S/loop"));
+    fs::permissions(tree.path("locked"), fs::perms::none);
+    const int before = testsupport::OpenDescriptorCount();
+    colFiles files;
+    for (int i = 0; i < 200; ++i) {
+        files.LoadFiles("X:\\*.mp3", true);
+        files.LoadFiles("X:\\missing\\*", true);
+        ts::CountMatches("X:\\S\\*");
+    }
+    EXPECT_EQ(testsupport::OpenDescriptorCount(), before);
+}
+
+}  // namespace
