@@ -22,10 +22,17 @@ void ListViewModel::AddColumn(Column column) {
 }
 
 std::size_t ListViewModel::AddRow(std::string key, std::string text) {
-    if (!key.empty() && !keys_.insert(key).second) throw ListViewError("Key is not unique in collection: " + key);
     if (rows_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw ListViewError("the grid is full");
+    const auto offset = static_cast<std::uint32_t>(rows_.size());
     rows_.push_back(Row{std::move(key), std::move(text), {}});
+    const std::string& stored = rows_.back().key;
+    if (!stored.empty() &&
+        !keys_.Insert(stored, offset, [this](std::uint32_t row) -> const std::string& { return rows_[row].key; })) {
+        const std::string taken = stored;
+        rows_.pop_back();
+        throw ListViewError("Key is not unique in collection: " + taken);
+    }
     // Room for the further columns at once, rather than growing cell by cell.
     if (columns_.size() > 1) rows_.back().cells.reserve(columns_.size() - 1);
     if (!publishQueued_) {
@@ -49,7 +56,7 @@ void ListViewModel::Clear() {
     beginResetModel();
     rows_.clear();
     rows_.shrink_to_fit();
-    keys_.clear();
+    keys_.Clear();
     published_ = 0;
     endResetModel();
 }

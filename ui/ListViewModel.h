@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "ui/CellText.h"
+#include "ui/KeyIndex.h"
 
 namespace ui {
 
@@ -58,7 +58,7 @@ private:
 
     std::vector<Column> columns_;
     std::vector<Row> rows_;
-    std::unordered_set<std::string> keys_;
+    KeyIndex keys_;
     int published_ = 0;   // rows the view has been told of
     bool publishQueued_ = false;
 };
