@@ -67,6 +67,7 @@ frmTestFileSearch::frmTestFileSearch(QWidget* parent)
     MakeSearchPanel();
     MakeGrid();
     SetTabOrder();
+    connect(cmdSearch_, &QToolButton::clicked, this, &frmTestFileSearch::cmdSearch_Click);
     const double tpp = TwipsPerPixel();
     resize(ui::ToPixels(kInnerWidth, tpp), ui::ToPixels(kInnerHeight, tpp));
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 #include <memory>
 
+#include "fileclasses/colFiles.h"
 #include "ui/ListView.h"
 #include "ui/ProgressBar.h"
 #include "ui/StatusBar.h"
@@ -36,10 +38,23 @@ public:
     ui::ProgressBar& pbMain() { return pbMain_; }
     ui::StatusBar& sbMain() { return sbMain_; }
 
+    // The window's file collection; null until the first search makes it.
+    const colFiles* cFiles() const { return cFiles_.get(); }
+
+    // How long the last Search command spent searching and filling the grid.
+    struct SearchTimes {
+        std::chrono::steady_clock::duration search{}, grid{};
+    };
+    const SearchTimes& LastSearchTimes() const { return lastTimes_; }
+
     double TwipsPerPixel() const;
     // The inner area, in twips.
     float ScaleWidth() const;
     float ScaleHeight() const;
+
+public slots:
+    // The Search command: runs when the Search button is clicked.
+    void cmdSearch_Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -52,6 +67,8 @@ private:
     void SetTabOrder();
     void DockBars();
     void LayoutPass();
+    colFiles& Files();
+    void FillGrid();
 
     QWidget* picTitle_;
     QLabel* lblTitle_;
@@ -65,4 +82,6 @@ private:
     ui::ListView listFiles_;
     ui::ProgressBar pbMain_;
     ui::StatusBar sbMain_;
+    std::unique_ptr<colFiles> cFiles_;
+    SearchTimes lastTimes_;
 };
