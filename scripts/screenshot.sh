@@ -33,7 +33,8 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 exec 3>&-
 export DISPLAY=":$(head -1 "$work/display")"
 
-"$build/bin/tarnwick" >/dev/null 2>&1 &
+# The grid writes dates in the user's locale; the picture uses a common one.
+LC_ALL=${SCREENSHOT_LOCALE:-en_US.UTF-8} "$build/bin/tarnwick" >/dev/null 2>&1 &
 pids+=($!)
 window=$(xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -1)
 xdotool windowfocus --sync "$window"
