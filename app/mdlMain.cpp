@@ -55,6 +55,8 @@ int Main(int argc, char** argv) {
     }
     auto application = PrepareControls(argc, argv);
     if (!application) return 1;  // without the toolkit no window can exist
+    // Lets the desktop match the window to the installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
 
     frmTestFileSearch window;
     window.show();

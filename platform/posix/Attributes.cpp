@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/HostPaths.h"
+#include "platform/posix/LongPath.h"
 
 namespace platform::posix {
 
@@ -119,11 +120,12 @@ api::DWORD ParseDosAttrib(std::string_view value) {
 }
 
 api::DWORD HostAttributes(const std::string& hostPath) {
+    const AtPath at(hostPath);
     struct statx entry {};
-    if (statx(AT_FDCWD, hostPath.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MODE, &entry) != 0)
+    if (!at.ok() || statx(at.dir(), at.rest(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MODE, &entry) != 0)
         return api::INVALID_FILE_ATTRIBUTES;
     const bool isLink = S_ISLNK(entry.stx_mode);
-    if (isLink && statx(AT_FDCWD, hostPath.c_str(), 0, STATX_TYPE | STATX_MODE, &entry) != 0)
+    if (isLink && statx(at.dir(), at.rest(), 0, STATX_TYPE | STATX_MODE, &entry) != 0)
         return api::INVALID_FILE_ATTRIBUTES;  // a dangling link
     return AttributesOf(entry.stx_mode, isLink, LastElement(hostPath), StoredAttributes(hostPath));
 }

@@ -14,6 +14,7 @@
 
 #include "platform/HostPaths.h"
 #include "platform/posix/Attributes.h"
+#include "platform/posix/LongPath.h"
 #include "platform/posix/Volumes.h"
 #include "platform/runtime/DateValue.h"
 
@@ -80,7 +81,7 @@ int OpenForReading(std::string_view name, api::DWORD& error) {
         return -1;
     }
     // Non-blocking so that a FIFO without a writer does not hang the caller.
-    int fd = open(host->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    int fd = OpenLong(*host, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd == 0) {  // standard input was closed; 0 is no valid handle
         const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 1);
         close(fd);
@@ -175,7 +176,9 @@ BOOL FileTimeToSystemTime(const FILETIME* lpFileTime, SYSTEMTIME* lpSystemTime) 
 DWORD GetShortPathNameA(const char* lpszLongPath, char* lpszShortPath, DWORD cchBuffer) {
     if (lpszLongPath == nullptr) return 0;
     const auto host = platform::ToHostPath(lpszLongPath);
-    if (!host || access(host->c_str(), F_OK) != 0) return 0;
+    if (!host) return 0;
+    const platform::posix::AtPath at(*host);
+    if (!at.ok() || faccessat(at.dir(), at.rest(), F_OK, 0) != 0) return 0;
     const std::size_t length = std::strlen(lpszLongPath);
     if (lpszShortPath == nullptr || length >= cchBuffer) return static_cast<DWORD>(length + 1);
     std::memcpy(lpszShortPath, lpszLongPath, length + 1);

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/HostPaths.h"
+#include "platform/posix/LongPath.h"
 
 namespace rt {
 
@@ -45,8 +46,9 @@ std::string HostOrThrow(const std::string& name) {
 
 std::int64_t FileLength(const std::string& name) {
     const std::string host = HostOrThrow(name);
+    const platform::posix::AtPath at(host);
     struct statx info {};
-    if (statx(AT_FDCWD, host.c_str(), 0, STATX_TYPE | STATX_SIZE, &info) != 0)
+    if (!at.ok() || statx(at.dir(), at.rest(), 0, STATX_TYPE | STATX_SIZE, &info) != 0)
         ThrowSystemError("cannot measure", name, errno);
     if (S_ISDIR(info.stx_mode)) throw FileError("a folder has no length: " + name);
     return static_cast<std::int64_t>(info.stx_size);
@@ -63,7 +65,7 @@ void OpenForInput(std::int32_t number, const std::string& name) {
     int& slot = Descriptors()[static_cast<std::size_t>(number)];
     if (slot >= 0) throw FileError("file number already open");
     const std::string host = HostOrThrow(name);
-    const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = platform::posix::OpenLong(host, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) ThrowSystemError("cannot open", name, errno);
     struct stat info {};
     if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {

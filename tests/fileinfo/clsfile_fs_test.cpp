@@ -15,6 +15,7 @@
 #include "platform/HostPaths.h"
 #include "platform/posix/Volumes.h"
 #include "tests/fileinfo/FileFixtures.h"
+#include "tests/support/DeepChain.h"
 #include "tests/support/TempTree.h"
 
 namespace fs = std::filesystem;
@@ -215,6 +216,20 @@ TEST_F(ClsFileFs, LongNamesKeepTheirDatesSerialAndDisk) {
     EXPECT_NE(file.lVolumeSerialNo(), 0);
     EXPECT_EQ(file.bFixedDisk(), near.bFixedDisk());
     EXPECT_EQ(file.lSize(), 4);
+}
+
+// Names past what one system call takes (PATH_MAX) are reached folder by
+// folder, so a deep file still shows its real dates, attributes and serial.
+TEST_F(ClsFileFs, NamesDeeperThanOnePathCanName) {
+    const testsupport::DeepChain chain(tree.root(), 20, std::string(250, 'n'));
+    platform::MapDrive('X', tree.root().string());
+    const clsFile file(chain.Bottom() + "deep.mp3");
+    ASSERT_GT(file.sFilename().size(), 4096u);
+    EXPECT_NE(file.dCreated(), -109205.0);
+    EXPECT_NE(file.dLastModified(), -109205.0);
+    EXPECT_EQ(file.eAttributes(), 0x20);
+    EXPECT_EQ(file.lVolumeSerialNo(), File("f.txt").lVolumeSerialNo());
+    EXPECT_TRUE(file.bFixedDisk() == File("f.txt").bFixedDisk());
 }
 
 // A name longer than the 1024-character text buffer still finds its

@@ -9,7 +9,7 @@
 
 #include "fileclasses/colFiles.h"
 #include "fsutil/ts.h"
-#include "tests/search/DeepChain.h"
+#include "tests/support/DeepChain.h"
 #include "tests/search/SearchSupport.h"
 #include "tests/support/TempTree.h"
 
@@ -163,7 +163,7 @@ TEST(LoadFiles, LoopBetweenTwoFoldersEnds) {
 TEST(LoadFiles, ThousandsOfLevels) {
     TempTree tree({"top.mp3"});
     tree.MapDrive('X');
-    const searchtest::DeepChain chain(tree.root(), 3000);
+    const testsupport::DeepChain chain(tree.root(), 3000);
     colFiles files;
     EXPECT_EQ(files.LoadFiles("X:\\*.mp3", true), 2);
     EXPECT_EQ(files.Item(1)->sFilename(), chain.Bottom() + "deep.mp3");

@@ -11,7 +11,7 @@
 #include "fsutil/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
 #include "platform/HostPaths.h"
-#include "tests/search/DeepChain.h"
+#include "tests/support/DeepChain.h"
 #include "tests/support/TempTree.h"
 
 namespace fs = std::filesystem;
@@ -160,7 +160,7 @@ TEST(FindFiles, UnreadableFolderFails) {
 TEST(FindFiles, ReachesFoldersBeyondThePathLimit) {
     TempTree tree;
     tree.MapDrive('X');
-    const searchtest::DeepChain chain(tree.root(), 3000);  // about 6000 bytes of path
+    const testsupport::DeepChain chain(tree.root(), 3000);  // about 6000 bytes of path
     EXPECT_EQ(Names(chain.Bottom() + "*.mp3"), (Strings{"deep.mp3"}));
     EXPECT_TRUE(platform::IdentifyFolder(chain.Bottom()).has_value());
     EXPECT_EQ(platform::IdentifyFolder(chain.Bottom() + "d\\"), std::nullopt);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/posix/LongPath.h"
-#include "tests/search/DeepChain.h"
+#include "tests/support/DeepChain.h"
 #include "tests/support/TempTree.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::string Chain(int depth, const std::string& separator) {
 
 TEST(LongPath, ReachesWhatOnePathCannotName) {
     testsupport::TempTree tree;
-    const searchtest::DeepChain chain(tree.root(), 3000);
+    const testsupport::DeepChain chain(tree.root(), 3000);
     const std::string root = tree.root().string() + "/";
     struct stat info {};
     for (const std::string& path : {root + Chain(3000, "/") + "deep.mp3", root + Chain(3000, "//") + "deep.mp3",
@@ -48,7 +48,7 @@ TEST(LongPath, ReachesWhatOnePathCannotName) {
 
 TEST(LongPath, FailsLikeAPlainPath) {
     testsupport::TempTree tree;
-    const searchtest::DeepChain chain(tree.root(), 3000);
+    const testsupport::DeepChain chain(tree.root(), 3000);
     const std::string root = tree.root().string() + "/";
     struct stat info {};
     EXPECT_EQ(StatLong(root + Chain(10, "/") + "x/" + Chain(2990, "/"), info), -1);

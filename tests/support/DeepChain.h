@@ -1,5 +1,5 @@
 // A chain of folders far deeper than one path can name, for the tests of
-// long paths and deep searches.
+// long paths, deep searches and file queries on deep names.
 #pragma once
 
 #include <fcntl.h>
@@ -9,17 +9,18 @@
 #include <filesystem>
 #include <string>
 
-namespace searchtest {
+namespace testsupport {
 
-// A chain of folders "d" too deep for one path, made and removed level by
-// level relative to the folder above.
+// A chain of folders (named "d" unless told) too deep for one path, made and
+// removed level by level relative to the folder above.
 class DeepChain {
 public:
-    DeepChain(const std::filesystem::path& root, int depth) : root_(root), depth_(depth) {
+    DeepChain(const std::filesystem::path& root, int depth, std::string folder = "d")
+        : root_(root), depth_(depth), folder_(std::move(folder)) {
         int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY);
         for (int i = 0; i < depth; ++i) {
-            mkdirat(fd, "d", 0755);
-            const int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+            mkdirat(fd, folder_.c_str(), 0755);
+            const int next = openat(fd, folder_.c_str(), O_RDONLY | O_DIRECTORY);
             close(fd);
             fd = next;
         }
@@ -30,7 +31,7 @@ public:
         // Down to the bottom, then up through "..", removing on the way.
         int fd = open(root_.c_str(), O_RDONLY | O_DIRECTORY);
         for (int i = 0; i < depth_; ++i) {
-            const int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+            const int next = openat(fd, folder_.c_str(), O_RDONLY | O_DIRECTORY);
             close(fd);
             fd = next;
         }
@@ -39,20 +40,21 @@ public:
             const int parent = openat(fd, "..", O_RDONLY | O_DIRECTORY);
             close(fd);
             fd = parent;
-            unlinkat(fd, "d", AT_REMOVEDIR);
+            unlinkat(fd, folder_.c_str(), AT_REMOVEDIR);
         }
         close(fd);
     }
     // The Windows text of the bottom folder on drive X.
     std::string Bottom() const {
         std::string text = "X:\\";
-        for (int i = 0; i < depth_; ++i) text += "d\\";
+        for (int i = 0; i < depth_; ++i) text += folder_ + "\\";
         return text;
     }
 
 private:
     std::filesystem::path root_;
     int depth_;
+    std::string folder_;
 };
 
-}  // namespace searchtest
+}  // namespace testsupport

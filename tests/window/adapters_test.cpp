@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTreeView>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ui/ListView.h"
+#include "ui/ProgressBar.h"
+#include "ui/RepaintThrottle.h"
+#include "ui/StatusBar.h"
+#include "ui/Twips.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// ---- Progress bar -------------------------------------------------------------
+
+TEST(ProgressBar, StartsEmptyOfAHundred) {
+    QWidget holder;
+    ui::ProgressBar bar(&holder);
+    EXPECT_EQ(bar.Min(), 0.0F);
+    EXPECT_EQ(bar.Max(), 100.0F);
+    EXPECT_EQ(bar.Value(), 0.0);
+    EXPECT_EQ(bar.widget()->maximum(), 100);
+}
+
+TEST(ProgressBar, RefusesAValueOutsideItsRangeAndKeepsTheLastGoodOne) {
+    QWidget holder;
+    ui::ProgressBar bar(&holder);
+    bar.Max(10);
+    bar.Value(10);
+    for (const double bad : {10.5, -1.0, 1e40, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(bar.Value(bad), ui::InvalidPropertyValue);
+        EXPECT_EQ(bar.Value(), 10.0);
+    }
+}
+
+TEST(ProgressBar, TheRangeMustStayOpenAndTheValueFollowsIt) {
+    QWidget holder;
+    ui::ProgressBar bar(&holder);
+    bar.Value(50);
+    EXPECT_THROW(bar.Max(0), ui::InvalidPropertyValue);     // not above Min
+    EXPECT_THROW(bar.Min(100), ui::InvalidPropertyValue);   // not below Max
+    bar.Max(20);                                            // below the value: the value follows
+    EXPECT_EQ(bar.Value(), 20.0);
+    bar.Min(5);
+    bar.Max(6);
+    EXPECT_EQ(bar.Value(), 6.0);
+    EXPECT_EQ(bar.Min(), 5.0F);
+}
+
+TEST(ProgressBar, HoldsSinglePrecisionValues) {
+    QWidget holder;
+    ui::ProgressBar bar(&holder);
+    bar.Max(1e9);
+    bar.Value(16777217.0);  // not representable in float
+    EXPECT_EQ(bar.Value(), 16777216.0);
+}
+
+TEST(ProgressBar, IsAProgressSinkWhoseRefusalsTheCallerCanSkip) {
+    QWidget holder;
+    ui::ProgressBar bar(&holder);
+    IProgressSink& sink = bar;
+    sink.Min(0);
+    sink.Value(0);
+    sink.Max(3);
+    int refused = 0;
+    for (int step = 0; step < 5; ++step) {
+        try {
+            sink.Value(sink.Value() + 1);
+        } catch (const std::exception&) {
+            ++refused;
+        }
+        sink.Refresh();
+    }
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(sink.Value(), 3.0);
+    QApplication::processEvents();
+    EXPECT_EQ(bar.widget()->value(), 3);
+    EXPECT_EQ(bar.widget()->maximum(), 3);
+}
+
+// ---- Repaint throttle ---------------------------------------------------------
+
+struct FakeClock {
+    std::chrono::steady_clock::time_point now{std::chrono::steady_clock::time_point{} + 1h};
+    ui::RepaintThrottle::Clock clock() {
+        return [this] { return now; };
+    }
+};
+
+TEST(RepaintThrottle, PaintsAtOnceButAtMostOncePerFrameAndAlwaysTheLastState) {
+    QWidget widget;
+    widget.show();
+    QApplication::processEvents();
+    PaintCounter paints(&widget);
+    FakeClock clock;
+    int state = 0;
+    int shown = 0;
+    ui::RepaintThrottle throttle(&widget, [&] { shown = state; }, clock.clock());
+
+    state = 1;
+    throttle.Refresh();
+    EXPECT_EQ(paints.count, 1);  // at once, without the event loop
+    EXPECT_EQ(shown, 1);
+
+    for (state = 2; state <= 100; ++state) {
+        clock.now += 1ms;  // 100 refreshes within 100 ms
+        throttle.Refresh();
+    }
+    EXPECT_GE(paints.count, 5);
+    EXPECT_LE(paints.count, 8);  // about 60 a second
+
+    state = 101;
+    throttle.Changed();  // no refresh for the last state
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 101);
+}
+
+TEST(RepaintThrottle, AQueuedSyncIsDroppedWithItsThrottle) {
+    QWidget widget;
+    int syncs = 0;
+    {
+        ui::RepaintThrottle throttle(&widget, [&] { ++syncs; });
+        throttle.Changed();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(syncs, 0);
+}
+
+// ---- Status bar ---------------------------------------------------------------
+
+TEST(StatusBar, ShowsItsSimpleTextAtRefreshAndTellsEveryText) {
+    QWidget holder;
+    holder.show();
+    ui::StatusBar bar(&holder);
+    bar.widget()->show();
+    std::vector<std::string> texts;
+    bar.SetTextObserver([&](const std::string& text) { texts.push_back(text); });
+
+    bar.SimpleText("one");
+    bar.Refresh();
+    EXPECT_EQ(bar.widget()->currentMessage(), "one");
+    bar.SimpleText("two");
+    bar.SimpleText("three");  // no refresh: shown when the event loop runs
+    QApplication::processEvents();
+    EXPECT_EQ(bar.widget()->currentMessage(), "three");
+    EXPECT_EQ(texts, (std::vector<std::string>{"one", "two", "three"}));
+}
+
+TEST(StatusBar, KeepsBytesThatAreNotValidText) {
+    QWidget holder;
+    ui::StatusBar bar(&holder);
+    const std::string bytes = "x\xFF\xFEy";
+    bar.SimpleText(bytes);
+    bar.Refresh();
+    EXPECT_EQ(bar.SimpleText(), bytes);
+    EXPECT_TRUE(bar.widget()->currentMessage().startsWith('x'));
+}
+
+// ---- List view ----------------------------------------------------------------
+
+class ListViewTest : public ::testing::Test {
+protected:
+    ListViewTest() : grid(&holder) {
+        grid.AddColumn("A", "First", 1440, Qt::AlignLeft);
+        grid.AddColumn("B", "Second", 1440, Qt::AlignLeft);
+        grid.AddColumn("C", "Size", 1440, Qt::AlignRight);
+    }
+    QString Shown(int row, int column) {
+        return grid.model()->data(grid.model()->index(row, column)).toString();
+    }
+    QWidget holder;
+    ui::ListView grid;
+};
+
+TEST_F(ListViewTest, RowsByKeyTextAndPositionWithTheirCells) {
+    auto& items = grid.ListItems();
+    items.Add("KEY1", "a.mp3");
+    items(items.Count()).ListSubItems().Add(std::string("Z:\\m\\"));
+    items(items.Count()).ListSubItems().Add(std::int64_t{42});
+    items.Add("KEY2", "b.mp3");
+
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items(1).Key(), "KEY1");
+    EXPECT_EQ(items(1).Text(), "a.mp3");
+    EXPECT_EQ(items(1).ListSubItems().Count(), 2);
+    EXPECT_EQ(std::get<std::int64_t>(items(1).ListSubItems().Item(2)), 42);
+    EXPECT_EQ(items(2).ListSubItems().Count(), 0);
+
+    QApplication::processEvents();  // rows reach the view when the loop runs
+    ASSERT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(Shown(0, 0), "a.mp3");
+    EXPECT_EQ(Shown(0, 1), "Z:\\m\\");
+    EXPECT_EQ(Shown(0, 2), "42");
+    EXPECT_EQ(Shown(1, 2), "");
+    EXPECT_EQ(grid.model()->data(grid.model()->index(0, 2), Qt::TextAlignmentRole).toInt(),
+              static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+TEST_F(ListViewTest, CellsOfAShownRowReachTheView) {
+    grid.ListItems().Add("K", "x");
+    QApplication::processEvents();
+    grid.ListItems()(1).ListSubItems().Add(std::string("later"));
+    EXPECT_EQ(Shown(0, 1), "later");
+}
+
+TEST_F(ListViewTest, RefusesATakenKeyAndPositionsOutsideTheRows) {
+    auto& items = grid.ListItems();
+    items.Add("KEY1", "a");
+    EXPECT_THROW(items.Add("KEY1", "b"), ui::ListViewError);
+    EXPECT_EQ(items.Count(), 1);
+    EXPECT_THROW(items(0), ui::ListViewError);
+    EXPECT_THROW(items(2), ui::ListViewError);
+    EXPECT_THROW(items(1).ListSubItems().Item(1), ui::ListViewError);
+    items.Add("", "no key");
+    items.Add("", "no key either");
+    EXPECT_EQ(items.Count(), 3);
+}
+
+TEST_F(ListViewTest, ClearEmptiesTheGridAndFreesTheKeys) {
+    auto& items = grid.ListItems();
+    items.Add("KEY1", "a");
+    QApplication::processEvents();
+    items.Add("KEY2", "b");  // not yet shown
+    items.Clear();
+    EXPECT_EQ(items.Count(), 0);
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    items.Add("KEY1", "again");
+    EXPECT_EQ(items(1).Text(), "again");
+}
+
+TEST_F(ListViewTest, HoldsAMillionRows) {
+    holder.show();
+    auto& items = grid.ListItems();
+    for (int i = 1; i <= 1'000'000; ++i) {
+        items.Add("KEY" + std::to_string(i), "f");
+        items(i).ListSubItems().Add(std::int64_t{i});
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(grid.model()->rowCount(), 1'000'000);
+    EXPECT_EQ(items(1'000'000).Key(), "KEY1000000");
+    EXPECT_EQ(Shown(999'999, 1), "1000000");
+    grid.widget()->scrollToBottom();
+    QApplication::processEvents();
+    items.Clear();
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+}
+
+TEST_F(ListViewTest, MoveTakesTwipsAndANegativeSizeAsZero) {
+    const double tpp = 1440.0 / grid.widget()->logicalDpiX();
+    grid.Move(0, 1905, 8940, 5285);
+    EXPECT_EQ(grid.widget()->geometry(),
+              QRect(0, ui::ToPixels(1905, tpp), ui::ToPixels(8940, tpp), ui::ToPixels(5285, tpp)));
+    grid.Move(0, 1905, 8940, -300);
+    EXPECT_EQ(grid.widget()->height(), 0);
+    EXPECT_EQ(grid.widget()->width(), ui::ToPixels(8940, tpp));
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+# Installs the build into a temporary prefix and checks that the program,
+# its desktop entry and its icon land where desktops look.
+# Usage: cmake -DBUILD_DIR=... -DWORK_DIR=... -P check_install.cmake
+cmake_minimum_required(VERSION 3.25)
+set(prefix "${WORK_DIR}/install-check")
+file(REMOVE_RECURSE "${prefix}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(entry "${prefix}/share/applications/tarnwick.desktop")
+foreach(file bin/tarnwick share/applications/tarnwick.desktop share/icons/hicolor/scalable/apps/tarnwick.svg)
+  if(NOT EXISTS "${prefix}/${file}")
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+file(STRINGS "${entry}" lines)
+foreach(line "[Desktop Entry]" "Type=Application" "Name=Tarnwick" "Exec=tarnwick" "Icon=tarnwick")
+  if(NOT line IN_LIST lines)
+    message(FATAL_ERROR "the desktop entry lacks: ${line}")
+  endif()
+endforeach()
+file(READ "${prefix}/share/icons/hicolor/scalable/apps/tarnwick.svg" svg)
+if(NOT svg MATCHES "<svg")
+  message(FATAL_ERROR "the installed icon is no SVG")
+endif()
+file(REMOVE_RECURSE "${prefix}")
+message(STATUS "installed: program, desktop entry and icon")

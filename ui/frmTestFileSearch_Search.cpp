@@ -1,0 +1,72 @@
+// The Search command of the search window: search, then fill the grid row by
+// row, with the progress bar and the status bar showing how far it is.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <chrono>
+#include <string>
+
+#include "fsutil/ts.h"
+#include "ui/frmTestFileSearch.h"
+
+namespace {
+
+using WallClock = std::chrono::system_clock;
+
+// Whole seconds between two readings of the wall clock, counted as the
+// difference of their whole-second values, so 12:00:00.9 to 12:00:01.1 is
+// one second; a clock set back in between gives a negative count.
+std::int32_t WholeSeconds(WallClock::time_point start, WallClock::time_point end) {
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    return static_cast<std::int32_t>((floor<seconds>(end) - floor<seconds>(start)).count());
+}
+
+}  // namespace
+
+colFiles& frmTestFileSearch::Files() {
+    if (!cFiles_) cFiles_ = std::make_unique<colFiles>();
+    return *cFiles_;
+}
+
+void frmTestFileSearch::cmdSearch_Click() {
+    const auto searchStart = WallClock::now();
+    const auto searchTimer = std::chrono::steady_clock::now();
+    Files().Clear();
+    const std::string spec =
+        ts::EnsureEndsWith(ui::ToLocal(txtPath_->text()), "\\") + ui::ToLocal(txtFileSpec_->text());
+    const bool recurse = chkSubDirs_->isChecked();
+    Files().LoadFiles(spec, recurse, &pbMain_);
+    const std::int32_t searchSeconds = WholeSeconds(searchStart, WallClock::now());
+    pbMain_.Max(static_cast<float>(Files().Count()) + 1.0F);
+    pbMain_.Value(0);
+
+    const auto gridStart = WallClock::now();
+    const auto gridTimer = std::chrono::steady_clock::now();
+    FillGrid();
+    const auto gridEnd = WallClock::now();
+    lastTimes_ = {gridTimer - searchTimer, std::chrono::steady_clock::now() - gridTimer};
+    sbMain_.SimpleText("Found " + std::to_string(Files().Count()) + " files in " + std::to_string(searchSeconds) +
+                       " second(s).  Loaded grid in " + std::to_string(WholeSeconds(gridStart, gridEnd)) +
+                       " second(s).");
+}
+
+// One row per file object in collection order, each row complete before the
+// status line moves on. Every cell is read from the file object as it is
+// filled.
+void frmTestFileSearch::FillGrid() {
+    auto& items = listFiles_.ListItems();
+    items.Clear();
+    const std::int32_t n = Files().Count();
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::string number = std::to_string(i);
+        sbMain_.SimpleText("Loading grid (" + number + ")...");
+        sbMain_.Refresh();
+        pbMain_.Value(static_cast<float>(pbMain_.Value()) + 1.0F);
+        pbMain_.Refresh();
+        items.Add("KEY" + number, Files().Item(i)->sNameAndExtension());
+        items(items.Count()).ListSubItems().Add(Files().Item(i)->sPath());
+        items(items.Count()).ListSubItems().Add(Files().Item(i)->lSize());
+        items(items.Count()).ListSubItems().Add(ui::DateCell{Files().Item(i)->dLastModified()});
+        items(items.Count()).ListSubItems().Add(ui::DateCell{Files().Item(i)->dCreated()});
+    }
+}
