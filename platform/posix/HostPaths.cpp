@@ -86,7 +86,9 @@ void AppendElements(std::string& out, std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         // Ordinary bytes go over in runs: names are mapped on every query.
-        const std::size_t stop = std::min(text.find_first_of("\\/\xEF", pos), text.size());
+        // A plain scan: find_first_of calls memchr once per byte of the name.
+        std::size_t stop = pos;
+        while (stop < text.size() && text[stop] != '\\' && text[stop] != '/' && text[stop] != '\xEF') ++stop;
         out.append(text.substr(pos, stop - pos));
         pos = stop;
         if (pos == text.size()) break;
@@ -131,6 +133,14 @@ std::optional<std::string> DriveToHost(std::string_view text) {
     return Join(*folder, rest);
 }
 
+// True when every mapped drive is "/": the current directory then lies on
+// the first of them, wherever it is, and need not be asked for.
+bool OnlyRootMapped() {
+    for (const auto& folder : State().drives)
+        if (folder && *folder != "/") return false;
+    return true;
+}
+
 }  // namespace
 
 void MapDrive(char letter, const std::string& folder) {
@@ -156,6 +166,11 @@ void RegisterShare(const std::string& server, const std::string& share, const st
 }
 
 char CurrentDrive() {
+    if (OnlyRootMapped()) {
+        for (std::size_t i = 0; i < 26; ++i)
+            if (State().drives[i]) return static_cast<char>('A' + i);
+        return 0;
+    }
     const std::string cwd = CurrentDirectory();
     char best = 0;
     std::size_t bestLength = 0;

@@ -1,0 +1,56 @@
+// The live progress line of tarnwick-find on a terminal: files found so far
+// and where the last one was found. It appears only when a search takes
+// more than half a second, is redrawn at most ten times a second, and is
+// erased when the search ends, so that it never mixes with the listing.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "fileclasses/colFiles.h"
+
+namespace cli {
+
+class ProgressLine : public IProgressSink {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Now = std::function<Clock::time_point()>;
+    using Write = std::function<void(std::string_view)>;
+
+    // Reads the running count and the last file found from `files`; draws
+    // through `write` lines of at most `columns` characters.
+    ProgressLine(colFiles& files, Write write, int columns, Now now = Clock::now);
+
+    void Min(double) override {}
+    double Value() override { return value_; }
+    void Value(double value) override { value_ = value; }
+    void Max(double) override {}
+    void Refresh() override;
+
+    // Erases the line if it was drawn.
+    void Finish();
+
+    static constexpr auto kDelay = std::chrono::milliseconds(500);
+    static constexpr auto kInterval = std::chrono::milliseconds(100);
+
+private:
+    std::string Text();
+
+    colFiles& files_;
+    Write write_;
+    std::size_t columns_;
+    Now now_;
+    Clock::time_point start_;
+    Clock::time_point lastDraw_;
+    bool drawn_ = false;
+    double value_ = 0;
+};
+
+// The text with control characters shown as "?", cut to at most `columns`
+// characters (UTF-8 sequences count as one and are never split).
+std::string TerminalSafe(std::string_view text, std::size_t columns);
+
+}  // namespace cli

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "cli/Progress.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using cli::ProgressLine;
+
+class Progress : public ::testing::Test {
+protected:
+    Progress() {
+        files.Add("Z:\\music\\rock\\a.mp3");
+        files.Add("Z:\\music\\rock\\b.mp3");
+    }
+
+    ProgressLine Line(int columns = 80) {
+        return ProgressLine(
+            files, [this](std::string_view text) { written.emplace_back(text); }, columns, [this] { return now; });
+    }
+
+    colFiles files;
+    ProgressLine::Clock::time_point now{};
+    std::vector<std::string> written;
+};
+
+TEST_F(Progress, ShowsNothingForAShortSearch) {
+    ProgressLine line = Line();
+    for (auto t : {0ms, 100ms, 499ms}) {
+        now = ProgressLine::Clock::time_point(t);
+        line.Refresh();
+    }
+    line.Finish();
+    EXPECT_TRUE(written.empty());
+}
+
+TEST_F(Progress, RedrawsAtMostTenTimesASecondAndErasesAtTheEnd) {
+    ProgressLine line = Line();
+    for (int ms = 0; ms <= 1000; ms += 10) {
+        now = ProgressLine::Clock::time_point(std::chrono::milliseconds(ms));
+        line.Refresh();
+    }
+    ASSERT_EQ(written.size(), 6u);  // at 500, 600, ... 1000 ms
+    EXPECT_EQ(written[0], "\r\x1b[KSearching: 2 files found, last in /music/rock/");
+    line.Finish();
+    EXPECT_EQ(written.back(), "\r\x1b[K");
+}
+
+TEST_F(Progress, FitsOneTerminalLine) {
+    ProgressLine line = Line(19);
+    now = ProgressLine::Clock::time_point(1s);
+    line.Refresh();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], "\r\x1b[KSearching: 2 files");  // one column left free for the cursor
+}
+
+TEST(TerminalSafe, ShowsControlsAsQuestionMarksAndCutsByCharacters) {
+    const struct {
+        std::string text;
+        std::size_t columns;
+        std::string shown;
+    } cases[] = {
+        {"plain", 80, "plain"},
+        {"esc\x1b[2Jx", 80, "esc?[2Jx"},
+        {"c1\xc2\x9bx", 80, "c1?x"},
+        {"bad\xff", 80, "bad?"},
+        {"caf\xc3\xa9s", 4, "caf\xc3\xa9"},
+        {"\xe6\x97\xa5\xe6\x9c\xac", 1, "\xe6\x97\xa5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cli::TerminalSafe(c.text, c.columns), c.shown) << c.text;
+}
+
+}  // namespace
