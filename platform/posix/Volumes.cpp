@@ -87,13 +87,9 @@ std::optional<HostRoot> CurrentDriveRoot() {
 
 // "\\server\share\" with exactly two elements and the closing separator.
 std::optional<HostRoot> ShareRoot(std::string_view text) {
-    const std::string_view inner = text.substr(2, text.size() - 3);
-    const auto split = inner.find_first_of("\\/");
-    if (split == std::string_view::npos) return std::nullopt;
-    const std::string_view server = inner.substr(0, split);
-    const std::string_view share = inner.substr(split + 1);
-    if (share.find_first_of("\\/") != std::string_view::npos) return std::nullopt;
-    auto found = FindShare(server, share);
+    const auto name = SplitShareName(text);
+    if (!name || name->rest.size() != 1) return std::nullopt;
+    auto found = FindShare(name->server, name->share);
     if (!found) return std::nullopt;
     return HostRoot{found->folder, found->remote};
 }
@@ -191,13 +187,9 @@ std::uint32_t DriveTypeOfPath(const std::string& hostPath) {
 }
 
 bool OnRemoteShare(std::string_view name) {
-    if (name.size() < 2 || !IsSeparator(name[0]) || !IsSeparator(name[1])) return false;
-    const std::string_view rest = name.substr(2);
-    const auto serverEnd = rest.find_first_of("\\/");
-    if (serverEnd == std::string_view::npos) return false;
-    const std::string_view afterServer = rest.substr(serverEnd + 1);
-    const std::string_view share = afterServer.substr(0, afterServer.find_first_of("\\/"));
-    const auto found = FindShare(rest.substr(0, serverEnd), share);
+    const auto parts = SplitShareName(name);
+    if (!parts) return false;
+    const auto found = FindShare(parts->server, parts->share);
     return found && found->remote;
 }
 
