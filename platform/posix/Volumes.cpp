@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/HostPaths.h"
+#include "platform/posix/LongPath.h"
 #include "platform/posix/Mounts.h"
 
 namespace platform::posix {
@@ -56,12 +57,9 @@ bool MayBeRemovable(unsigned major) {
 }
 
 bool ReadFlagFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     char flag = 0;
-    const bool read1 = read(fd, &flag, 1) == 1;
-    close(fd);
-    return read1 && flag == '1';
+    return fd.valid() && read(fd.get(), &flag, 1) == 1 && flag == '1';
 }
 
 // A partition has no flag of its own: its disk, one folder up, has it.
@@ -97,12 +95,10 @@ std::optional<HostRoot> ShareRoot(std::string_view text) {
 std::string UpToNul(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
 std::string VolumeLabel(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return {};
+    const UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     char label[FSLABEL_MAX] = {};
-    const bool known = ioctl(fd, FS_IOC_GETFSLABEL, label) == 0;
-    close(fd);
-    return known ? UpToNul(label, sizeof label) : std::string();
+    if (!fd.valid() || ioctl(fd.get(), FS_IOC_GETFSLABEL, label) != 0) return {};
+    return UpToNul(label, sizeof label);
 }
 
 api::DWORD VolumeFlags(std::string_view type, bool readOnly) {
@@ -179,11 +175,8 @@ std::uint32_t DriveTypeOfDescriptor(int fd) {
 }
 
 std::uint32_t DriveTypeOfPath(const std::string& hostPath) {
-    const int fd = open(hostPath.c_str(), O_PATH | O_CLOEXEC);
-    if (fd < 0) return api::DRIVE_NO_ROOT_DIR;
-    const std::uint32_t type = DriveTypeOfDescriptor(fd);
-    close(fd);
-    return type;
+    const UniqueFd fd(open(hostPath.c_str(), O_PATH | O_CLOEXEC));
+    return fd.valid() ? DriveTypeOfDescriptor(fd.get()) : api::DRIVE_NO_ROOT_DIR;
 }
 
 bool OnRemoteShare(std::string_view name) {
