@@ -48,4 +48,14 @@ struct Share {
 // The share "\\server\share" as registered or mounted; nullopt when unknown.
 std::optional<Share> FindShare(std::string_view server, std::string_view share);
 
+// The parts of a name "\\server\share\rest": the share runs to the next
+// separator or the end, and rest keeps its leading separator. nullopt unless
+// the text begins with two separators and a separator ends the server.
+struct ShareName {
+    std::string_view server;
+    std::string_view share;
+    std::string_view rest;
+};
+std::optional<ShareName> SplitShareName(std::string_view text);
+
 }  // namespace platform

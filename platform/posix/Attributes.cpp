@@ -73,11 +73,7 @@ mode_t ModeFor(mode_t mode, bool readOnly) {
 
 }  // namespace
 
-api::DWORD ModeAttributes(mode_t mode) {
-    api::DWORD attributes = S_ISDIR(mode) ? api::FILE_ATTRIBUTE_DIRECTORY : api::FILE_ATTRIBUTE_ARCHIVE;
-    if ((mode & kWriteBits) == 0) attributes |= api::FILE_ATTRIBUTE_READONLY;
-    return attributes;
-}
+api::DWORD ModeAttributes(mode_t mode) { return Attributes({}, EntryFacts{S_ISDIR(mode), false, mode}); }
 
 EntryFacts FactsFromStat(const struct stat& target, bool isLink) {
     EntryFacts facts;

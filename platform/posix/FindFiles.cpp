@@ -142,8 +142,6 @@ HandleTable& Handles() {
     return table;
 }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
 bool IsDriveSpec(std::string_view text) {
     return text.size() >= 2 && text[1] == ':' && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
 }
@@ -171,9 +169,8 @@ bool IsRootFolder(std::string_view folder) {
     if (last == std::string_view::npos) return !folder.empty();
     const std::string_view body = folder.substr(0, last + 1);
     if (body.size() == 2 && IsDriveSpec(body)) return body.size() < folder.size();
-    if (folder.size() < 2 || !IsSeparator(folder[0]) || !IsSeparator(folder[1])) return false;
-    const auto serverEnd = body.find_first_of("\\/", 2);
-    return serverEnd != std::string_view::npos && body.find_first_of("\\/", serverEnd + 1) == std::string_view::npos;
+    const auto share = platform::SplitShareName(folder);
+    return share && !share->share.empty() && share->rest.find_first_not_of("\\/") == std::string_view::npos;
 }
 
 // Order of the listing: bytes compared with a-z read as A-Z; names equal

@@ -113,14 +113,11 @@ std::string Join(const std::string& folder, std::string_view rest) {
 }
 
 std::optional<std::string> UncToHost(std::string_view text) {
-    std::size_t serverEnd = 2;
-    while (serverEnd < text.size() && !IsSeparator(text[serverEnd])) ++serverEnd;
-    if (serverEnd >= text.size()) return std::nullopt;  // a server alone is no folder
-    std::size_t shareEnd = serverEnd + 1;
-    while (shareEnd < text.size() && !IsSeparator(text[shareEnd])) ++shareEnd;
-    auto folder = ShareFolder(text.substr(2, serverEnd - 2), text.substr(serverEnd + 1, shareEnd - serverEnd - 1));
+    const auto name = SplitShareName(text);
+    if (!name) return std::nullopt;  // a server alone is no folder
+    auto folder = ShareFolder(name->server, name->share);
     if (!folder) return std::nullopt;
-    return Join(*folder, text.substr(shareEnd));
+    return Join(*folder, name->rest);
 }
 
 std::optional<std::string> DriveToHost(std::string_view text) {
@@ -203,6 +200,17 @@ std::optional<Share> FindShare(std::string_view server, std::string_view share) 
             return Share{mount.target, true};
     }
     return std::nullopt;
+}
+
+std::optional<ShareName> SplitShareName(std::string_view text) {
+    if (text.size() < 2 || !IsSeparator(text[0]) || !IsSeparator(text[1])) return std::nullopt;
+    std::size_t serverEnd = 2;
+    while (serverEnd < text.size() && !IsSeparator(text[serverEnd])) ++serverEnd;
+    if (serverEnd >= text.size()) return std::nullopt;
+    std::size_t shareEnd = serverEnd + 1;
+    while (shareEnd < text.size() && !IsSeparator(text[shareEnd])) ++shareEnd;
+    return ShareName{text.substr(2, serverEnd - 2), text.substr(serverEnd + 1, shareEnd - serverEnd - 1),
+                     text.substr(shareEnd)};
 }
 
 std::optional<std::string> ToHostPath(std::string_view text) {

@@ -8,6 +8,7 @@
 
 #include "fsutil/mAPIConstants.h"
 #include "platform/posix/Files.h"
+#include "platform/posix/LongPath.h"
 
 namespace {
 
@@ -73,10 +74,9 @@ namespace api {
 std::int32_t GetExpandedNameA(const char* lpszSource, char* lpszBuffer, DWORD cchBuffer) {
     if (lpszSource == nullptr) return kBadInHandle;
     DWORD error = 0;
-    const int fd = platform::posix::OpenForReading(lpszSource, error);
-    if (fd < 0) return kBadInHandle;
-    const int stored = StoredCharacter(fd);
-    close(fd);
+    const platform::posix::UniqueFd fd(platform::posix::OpenForReading(lpszSource, error));
+    if (!fd.valid()) return kBadInHandle;
+    const int stored = StoredCharacter(fd.get());
     const std::string name = stored < 0 ? std::string(lpszSource) : ExpandName(lpszSource, static_cast<char>(stored));
     if (lpszBuffer == nullptr || name.size() >= cchBuffer) return kBadValue;
     std::memcpy(lpszBuffer, name.c_str(), name.size() + 1);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/HostPaths.h"
+#include "platform/posix/LongPath.h"
 #include "platform/posix/Mounts.h"
 
 namespace platform::posix {
@@ -56,12 +57,9 @@ bool MayBeRemovable(unsigned major) {
 }
 
 bool ReadFlagFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     char flag = 0;
-    const bool read1 = read(fd, &flag, 1) == 1;
-    close(fd);
-    return read1 && flag == '1';
+    return fd.valid() && read(fd.get(), &flag, 1) == 1 && flag == '1';
 }
 
 // A partition has no flag of its own: its disk, one folder up, has it.
@@ -87,13 +85,9 @@ std::optional<HostRoot> CurrentDriveRoot() {
 
 // "\\server\share\" with exactly two elements and the closing separator.
 std::optional<HostRoot> ShareRoot(std::string_view text) {
-    const std::string_view inner = text.substr(2, text.size() - 3);
-    const auto split = inner.find_first_of("\\/");
-    if (split == std::string_view::npos) return std::nullopt;
-    const std::string_view server = inner.substr(0, split);
-    const std::string_view share = inner.substr(split + 1);
-    if (share.find_first_of("\\/") != std::string_view::npos) return std::nullopt;
-    auto found = FindShare(server, share);
+    const auto name = SplitShareName(text);
+    if (!name || name->rest.size() != 1) return std::nullopt;
+    auto found = FindShare(name->server, name->share);
     if (!found) return std::nullopt;
     return HostRoot{found->folder, found->remote};
 }
@@ -101,12 +95,10 @@ std::optional<HostRoot> ShareRoot(std::string_view text) {
 std::string UpToNul(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
 std::string VolumeLabel(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return {};
+    const UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     char label[FSLABEL_MAX] = {};
-    const bool known = ioctl(fd, FS_IOC_GETFSLABEL, label) == 0;
-    close(fd);
-    return known ? UpToNul(label, sizeof label) : std::string();
+    if (!fd.valid() || ioctl(fd.get(), FS_IOC_GETFSLABEL, label) != 0) return {};
+    return UpToNul(label, sizeof label);
 }
 
 api::DWORD VolumeFlags(std::string_view type, bool readOnly) {
@@ -183,21 +175,14 @@ std::uint32_t DriveTypeOfDescriptor(int fd) {
 }
 
 std::uint32_t DriveTypeOfPath(const std::string& hostPath) {
-    const int fd = open(hostPath.c_str(), O_PATH | O_CLOEXEC);
-    if (fd < 0) return api::DRIVE_NO_ROOT_DIR;
-    const std::uint32_t type = DriveTypeOfDescriptor(fd);
-    close(fd);
-    return type;
+    const UniqueFd fd(open(hostPath.c_str(), O_PATH | O_CLOEXEC));
+    return fd.valid() ? DriveTypeOfDescriptor(fd.get()) : api::DRIVE_NO_ROOT_DIR;
 }
 
 bool OnRemoteShare(std::string_view name) {
-    if (name.size() < 2 || !IsSeparator(name[0]) || !IsSeparator(name[1])) return false;
-    const std::string_view rest = name.substr(2);
-    const auto serverEnd = rest.find_first_of("\\/");
-    if (serverEnd == std::string_view::npos) return false;
-    const std::string_view afterServer = rest.substr(serverEnd + 1);
-    const std::string_view share = afterServer.substr(0, afterServer.find_first_of("\\/"));
-    const auto found = FindShare(rest.substr(0, serverEnd), share);
+    const auto parts = SplitShareName(name);
+    if (!parts) return false;
+    const auto found = FindShare(parts->server, parts->share);
     return found && found->remote;
 }
 

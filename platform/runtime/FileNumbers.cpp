@@ -65,14 +65,11 @@ void OpenForInput(std::int32_t number, const std::string& name) {
     int& slot = Descriptors()[static_cast<std::size_t>(number)];
     if (slot >= 0) throw FileError("file number already open");
     const std::string host = HostOrThrow(name);
-    const int fd = platform::posix::OpenLong(host, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) ThrowSystemError("cannot open", name, errno);
+    platform::posix::UniqueFd fd(platform::posix::OpenLong(host, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valid()) ThrowSystemError("cannot open", name, errno);
     struct stat info {};
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        close(fd);
-        throw FileError("not a file: " + name);
-    }
-    slot = fd;
+    if (fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) throw FileError("not a file: " + name);
+    slot = fd.release();
 }
 
 std::int64_t OpenFileLength(std::int32_t number) {
