@@ -43,7 +43,8 @@ std::string ArgumentText(int argc, const char* const* argv) {
 bool StartsMinimised(const std::string& argumentText) { return argumentText == "-st"; }
 
 int Main(int argc, char** argv) {
-    // Failures of the two preparation steps do not stop start-up.
+    // A failure of the identity values does not stop start-up (the toolkit's
+    // does, below: without it no window can exist).
     try {
         mdlModes::InitAppInfo();
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "fsutil/ts.h"
@@ -52,7 +53,7 @@ void frmTestFileSearch::cmdSearch_Click() {
 
 // One row per file object in collection order, each row complete before the
 // status line moves on. Every cell is read from the file object as it is
-// filled.
+// filled; the cells go to the row just appended, which is the last one.
 void frmTestFileSearch::FillGrid() {
     auto& items = listFiles_.ListItems();
     items.Clear();
@@ -63,10 +64,11 @@ void frmTestFileSearch::FillGrid() {
         sbMain_.Refresh();
         pbMain_.Value(static_cast<float>(pbMain_.Value()) + 1.0F);
         pbMain_.Refresh();
-        items.Add("KEY" + number, Files().Item(i)->sNameAndExtension());
-        items(items.Count()).ListSubItems().Add(Files().Item(i)->sPath());
-        items(items.Count()).ListSubItems().Add(Files().Item(i)->lSize());
-        items(items.Count()).ListSubItems().Add(ui::DateCell{Files().Item(i)->dLastModified()});
-        items(items.Count()).ListSubItems().Add(ui::DateCell{Files().Item(i)->dCreated()});
+        const std::shared_ptr<clsFile> file = Files().Item(i);
+        ui::ListSubItemCollection cells = items.Add("KEY" + number, file->sNameAndExtension()).ListSubItems();
+        cells.Add(file->sPath());
+        cells.Add(file->lSize());
+        cells.Add(ui::DateCell{file->dLastModified()});
+        cells.Add(ui::DateCell{file->dCreated()});
     }
 }
