@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/runtime/CaseFold.h"
 #include "platform/runtime/DateText.h"
 
 namespace cli {
@@ -81,16 +82,14 @@ void AppendDelimited(std::string& out, const Row& row, char separator, std::stri
     out += lineEnd;
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 // Calls piece() with each valid UTF-8 sequence of text in turn, and with
 // U+FFFD for each byte that starts none.
 template <typename Piece>
 void ForEachUtf8Piece(std::string_view text, Piece&& piece) {
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = Utf8SequenceLength(text, pos);
-        piece(length == 0 ? kReplacement : text.substr(pos, length));
-        pos += length == 0 ? 1 : length;
+        const std::size_t start = pos;
+        const bool valid = rt::NextCodePoint(text, pos) < rt::kInvalidByteBase;
+        piece(valid ? text.substr(start, pos - start) : kReplacement);
     }
 }
 
@@ -125,37 +124,9 @@ void AppendNull(std::string& out, std::string_view fullName) {
     out += '\0';
 }
 
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // overlong
-        if (lead == 0xED) high = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;   // overlong
-        if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (pos + length > text.size() || byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (!IsContinuation(byte(i))) return 0;
-    return length;
-}
-
 bool IsValidUtf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = Utf8SequenceLength(text, pos);
-        if (length == 0) return false;
-        pos += length;
-    }
+    for (std::size_t pos = 0; pos < text.size();)
+        if (rt::NextCodePoint(text, pos) >= rt::kInvalidByteBase) return false;
     return true;
 }
 

@@ -36,9 +36,8 @@ void AppendNull(std::string& out, std::string_view fullName);
 
 // ---- Pieces, exposed for tests -------------------------------------------------
 
-// Length of the valid UTF-8 sequence starting at text[pos], 0 if there is none
-// (stray continuation bytes, overlong forms, surrogates, beyond U+10FFFF).
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos);
+// Valid UTF-8: no stray continuation bytes, overlong forms, surrogates or
+// values beyond U+10FFFF.
 bool IsValidUtf8(std::string_view text);
 // The text with every byte that starts no valid sequence replaced by U+FFFD.
 void AppendUtf8Replacing(std::string& out, std::string_view text);

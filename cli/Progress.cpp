@@ -1,7 +1,7 @@
 #include "cli/Progress.h"
 
-#include "cli/Formats.h"
 #include "platform/HostPaths.h"
+#include "platform/runtime/CaseFold.h"
 
 namespace cli {
 
@@ -9,11 +9,9 @@ namespace {
 
 constexpr std::string_view kEraseLine = "\r\x1b[K";
 
-// U+0080 to U+009F: some terminals act on them as they do on ESC sequences.
-bool IsC1Control(std::string_view text, std::size_t pos) {
-    return static_cast<unsigned char>(text[pos]) == 0xC2 && pos + 1 < text.size() &&
-           static_cast<unsigned char>(text[pos + 1]) < 0xA0;
-}
+// C0 controls, DEL, and C1 controls (U+0080 to U+009F, which some terminals
+// act on as they do on ESC sequences); bytes that are not UTF-8 too.
+bool IsUnsafe(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= rt::kInvalidByteBase; }
 
 }  // namespace
 
@@ -52,13 +50,11 @@ std::string TerminalSafe(std::string_view text, std::size_t columns) {
     std::string out;
     std::size_t shown = 0;
     for (std::size_t pos = 0; pos < text.size() && shown < columns; ++shown) {
-        const auto c = static_cast<unsigned char>(text[pos]);
-        const std::size_t length = Utf8SequenceLength(text, pos);
-        if (length == 0 || c < 0x20 || c == 0x7F || IsC1Control(text, pos))
+        const std::size_t start = pos;
+        if (IsUnsafe(rt::NextCodePoint(text, pos)))
             out += '?';
         else
-            out.append(text, pos, length);
-        pos += length == 0 ? 1 : length;
+            out.append(text, start, pos - start);
     }
     return out;
 }

@@ -27,7 +27,9 @@ public:
     void Min(double) override {}
     double Value() override { return value_; }
     void Value(double value) override { value_ = value; }
-    void Max(double) override {}
+    // Set as each folder is entered: a search that matches little for a long
+    // while still shows that it goes on.
+    void Max(double) override { Refresh(); }
     void Refresh() override;
 
     // Erases the line if it was drawn.

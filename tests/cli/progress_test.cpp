@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/Progress.h"
+#include "tests/support/TempTree.h"
 
 namespace {
 
@@ -52,6 +53,20 @@ TEST_F(Progress, FitsOneTerminalLine) {
     line.Refresh();
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0], "\r\x1b[KSearching: 2 files");  // one column left free for the cursor
+}
+
+// Only matches advance Value and call Refresh; a long search that matches
+// nothing must show the line all the same.
+TEST_F(Progress, ShowsItselfWhileASearchFindsNothing) {
+    testsupport::TempTree tree({"A/", "B/", "C/x.txt"});
+    tree.MapDrive('P');
+    ProgressLine line(
+        files, [this](std::string_view text) { written.emplace_back(text); }, 80,
+        [this] { return now += 300ms; });
+    files.LoadFiles(tree.Windows() + "*.nothing", true, &line);
+    EXPECT_EQ(files.Count(), 0);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written[0], "\r\x1b[KSearching: 0 files found");
 }
 
 TEST(TerminalSafe, ShowsControlsAsQuestionMarksAndCutsByCharacters) {
