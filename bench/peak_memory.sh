@@ -50,7 +50,7 @@ found=$("$driver" "$flat" '*')
 base=$(peak_kb "$empty")
 peak=$(peak_kb "$flat")
 # The collection holds "B:\" + name for every file.
-names=$(ls -f "$flat" | awk 'NR > 2 || ($0 != "." && $0 != "..") { total += length($0) + 3; n++ } END { printf "%.1f", total / n }')
+names=$(ls -f "$flat" | awk '$0 != "." && $0 != ".." { total += length($0) + 3; n++ } END { printf "%.1f", total / n }')
 awk -v found="$found" -v base="$base" -v peak="$peak" -v names="$names" 'BEGIN {
   per = (peak - base) * 1024 / found
   printf "found %d files; peak %.1f MB, empty folder %.1f MB\n", found, peak / 1024, base / 1024
