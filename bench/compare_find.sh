@@ -13,7 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 runs=7
 pattern='*.mp3'
-driver="$here/../build/bin/loadfiles_driver"
+driver=""
 delete_after=0
 while getopts "r:p:d:x" option; do
   case $option in
@@ -26,9 +26,9 @@ while getopts "r:p:d:x" option; do
 done
 shift $((OPTIND - 1))
 [ $# -gt 0 ] || { sed -n '2,11p' "$0"; exit 2; }
-[ -x "$driver" ] || { echo "no driver at $driver: build the project first" >&2; exit 1; }
-trees=${TARNWICK_BENCH_DIR:-${TMPDIR:-/tmp}/tarnwick-bench}
-mkdir -p "$trees"
+. "$here/common.sh"
+driver=$(bench_driver "$driver")
+[ -x "$driver" ] || { echo "no driver at $driver" >&2; exit 1; }
 
 # Wall seconds of one run of a command, its output thrown away.
 wall() {
@@ -41,20 +41,9 @@ wall() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-tree_of() {
-  local size=$1 tree="$trees/tree-$1"
-  if [ ! -s "$tree.json" ]; then
-    rm -rf "$tree" "$tree.json.part"
-    echo "generating $tree ..." >&2
-    python3 "$here/gen_tree.py" "$tree" "$size" --seed 1 > "$tree.json.part"
-    mv "$tree.json.part" "$tree.json"
-  fi
-  echo "$tree"
-}
-
 printf '%-9s %7s %9s %10s %10s %8s %12s\n' files found find-hits "ours (s)" "find (s)" ratio "paired ratio"
 for size in "$@"; do
-  tree=$(tree_of "$size")
+  tree=$(bench_tree "$size")
   found=$("$driver" "$tree" "$pattern")
   # Regular files only: what the collection holds.
   hits=$(find "$tree" -type f -iname "$pattern" | wc -l)

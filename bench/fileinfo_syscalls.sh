@@ -7,7 +7,9 @@ set -euo pipefail
 build=${1:?build folder}
 count=${2:-10000}
 driver="$build/bin/fileinfo_columns"
-command -v strace >/dev/null || { echo "needs strace (apt-get install strace)" >&2; exit 1; }
+command -v strace >/dev/null || { echo "needs strace (Debian package strace: scripts/install-deps.sh)" >&2; exit 1; }
+. "$(dirname "$0")/common.sh"
+bench_build "$build" fileinfo_columns
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 

@@ -12,7 +12,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 files=1000000
-driver="$here/../build/bin/loadfiles_driver"
+driver=""
 keep=0
 while getopts "n:d:k" option; do
   case $option in
@@ -22,9 +22,11 @@ while getopts "n:d:k" option; do
     *) sed -n '2,10p' "$0"; exit 2 ;;
   esac
 done
-[ -x "$driver" ] || { echo "no driver at $driver: build the project first" >&2; exit 1; }
+. "$here/common.sh"
+driver=$(bench_driver "$driver")
+[ -x "$driver" ] || { echo "no driver at $driver" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time: scripts/install-deps.sh)" >&2; exit 1; }
-trees=${TARNWICK_BENCH_DIR:-${TMPDIR:-/tmp}/tarnwick-bench}
+trees=$bench_trees
 flat="$trees/flat-$files"
 empty="$trees/flat-empty"
 mkdir -p "$trees" "$empty"
@@ -48,7 +50,7 @@ found=$("$driver" "$flat" '*')
 base=$(peak_kb "$empty")
 peak=$(peak_kb "$flat")
 # The collection holds "B:\" + name for every file.
-names=$(ls -f "$flat" | awk 'NR > 2 || ($0 != "." && $0 != "..") { total += length($0) + 3; n++ } END { printf "%.1f", total / n }')
+names=$(ls -f "$flat" | awk '$0 != "." && $0 != ".." { total += length($0) + 3; n++ } END { printf "%.1f", total / n }')
 awk -v found="$found" -v base="$base" -v peak="$peak" -v names="$names" 'BEGIN {
   per = (peak - base) * 1024 / found
   printf "found %d files; peak %.1f MB, empty folder %.1f MB\n", found, peak / 1024, base / 1024

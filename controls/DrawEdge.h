@@ -25,7 +25,8 @@ using HDC = DeviceContext*;
 // light above and left of a raised ring, dark below and right, the reverse
 // for a sunken one. BF_ADJUST shrinks *qrc by the rings drawn; BF_MIDDLE
 // fills what lies inside them. An empty or inverted rectangle draws nothing
-// and stays as it is. Returns FALSE only without a device context.
+// and stays as it is. Returns FALSE only without a device context or a
+// rectangle.
 api::BOOL DrawEdge(HDC hdc, api::RECT* qrc, std::uint32_t edge, std::uint32_t grfFlags);
 
 }  // namespace controls
