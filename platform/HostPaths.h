@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// Both "\" and "/" separate the elements of a name that reaches the host.
+inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
 // Maps drive letter (A to Z, either case) to a host folder; an empty folder
 // removes the mapping. By default only Z: is mapped, to "/", plus what
 // TARNWICK_DRIVES gives ("D=/srv/music;C=/home/me").

@@ -22,7 +22,7 @@ struct Mappings {
     std::map<std::string, Share> shares;  // "SERVER\SHARE" -> share
 };
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+using posix::CurrentDirectory;
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -63,16 +63,6 @@ Mappings& State() {
     return mappings;
 }
 
-std::string CurrentDirectory() {
-    std::string buffer(4096, '\0');
-    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) return ".";
-        buffer.resize(buffer.size() * 2);
-    }
-    buffer.resize(buffer.find('\0'));
-    return buffer;
-}
-
 bool FolderHolds(const std::string& folder, const std::string& path) {
     if (folder == "/") return true;
     return path.compare(0, folder.size(), folder) == 0 &&
@@ -92,7 +82,7 @@ void AppendElements(std::string& out, std::string_view text) {
         out.append(text.substr(pos, stop - pos));
         pos = stop;
         if (pos == text.size()) break;
-        if (IsSeparator(text[pos])) {
+        if (IsPathSeparator(text[pos])) {
             if (out.empty() || out.back() != '/') out += '/';
             ++pos;
         } else if (text.substr(pos, kBackslashStandIn.size()) == kBackslashStandIn) {
@@ -107,7 +97,7 @@ void AppendElements(std::string& out, std::string_view text) {
 // Folder plus the rest of a name, with exactly one "/" between.
 std::string Join(const std::string& folder, std::string_view rest) {
     std::string out = folder;
-    if (!rest.empty() && !IsSeparator(rest.front()) && !out.empty() && out.back() != '/') out += '/';
+    if (!rest.empty() && !IsPathSeparator(rest.front()) && !out.empty() && out.back() != '/') out += '/';
     AppendElements(out, rest);
     return out;
 }
@@ -124,7 +114,7 @@ std::optional<std::string> DriveToHost(std::string_view text) {
     auto folder = DriveFolder(text[0]);
     if (!folder) return std::nullopt;
     const std::string_view rest = text.substr(2);
-    if (rest.empty() || IsSeparator(rest.front())) return Join(*folder, rest);
+    if (rest.empty() || IsPathSeparator(rest.front())) return Join(*folder, rest);
     // "C:name" is relative to the current directory when that lies on C:.
     if (Upper(CurrentDrive()) == Upper(text[0])) return Join(CurrentDirectory(), rest);
     return Join(*folder, rest);
@@ -203,20 +193,20 @@ std::optional<Share> FindShare(std::string_view server, std::string_view share) 
 }
 
 std::optional<ShareName> SplitShareName(std::string_view text) {
-    if (text.size() < 2 || !IsSeparator(text[0]) || !IsSeparator(text[1])) return std::nullopt;
+    if (text.size() < 2 || !IsPathSeparator(text[0]) || !IsPathSeparator(text[1])) return std::nullopt;
     std::size_t serverEnd = 2;
-    while (serverEnd < text.size() && !IsSeparator(text[serverEnd])) ++serverEnd;
+    while (serverEnd < text.size() && !IsPathSeparator(text[serverEnd])) ++serverEnd;
     if (serverEnd >= text.size()) return std::nullopt;
     std::size_t shareEnd = serverEnd + 1;
-    while (shareEnd < text.size() && !IsSeparator(text[shareEnd])) ++shareEnd;
+    while (shareEnd < text.size() && !IsPathSeparator(text[shareEnd])) ++shareEnd;
     return ShareName{text.substr(2, serverEnd - 2), text.substr(serverEnd + 1, shareEnd - serverEnd - 1),
                      text.substr(shareEnd)};
 }
 
 std::optional<std::string> ToHostPath(std::string_view text) {
-    if (text.size() >= 2 && IsSeparator(text[0]) && IsSeparator(text[1])) return UncToHost(text);
+    if (text.size() >= 2 && IsPathSeparator(text[0]) && IsPathSeparator(text[1])) return UncToHost(text);
     if (text.size() >= 2 && text[1] == ':' && DriveIndex(text[0]) >= 0) return DriveToHost(text);
-    if (!text.empty() && IsSeparator(text[0])) {
+    if (!text.empty() && IsPathSeparator(text[0])) {
         auto folder = DriveFolder(CurrentDrive());
         if (!folder) return std::nullopt;
         return Join(*folder, text);

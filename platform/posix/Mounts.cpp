@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -116,14 +117,21 @@ std::optional<MountEntry> LongestPrefixMount(const std::vector<MountEntry>& moun
     return *best;
 }
 
+std::string CurrentDirectory() {
+    std::string buffer(4096, '\0');
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return ".";
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.resize(buffer.find('\0'));
+    return buffer;
+}
+
 std::optional<MountEntry> MountContaining(const std::string& hostPath) {
     struct statx info {};
     if (statx(AT_FDCWD, hostPath.c_str(), 0, STATX_MNT_ID, &info) != 0) return std::nullopt;
     if (!hostPath.empty() && hostPath.front() == '/') return MountOf(info, hostPath);
-    char* cwd = getcwd(nullptr, 0);
-    const std::string absolute = cwd == nullptr ? hostPath : std::string(cwd) + "/" + hostPath;
-    free(cwd);
-    return MountOf(info, absolute);
+    return MountOf(info, CurrentDirectory() + "/" + hostPath);
 }
 
 std::optional<MountEntry> MountOfDescriptor(int fd) {

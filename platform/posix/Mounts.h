@@ -36,6 +36,9 @@ std::optional<MountEntry> MountOfDescriptor(int fd);
 // The entry whose folder is the longest prefix of an absolute host path.
 std::optional<MountEntry> LongestPrefixMount(const std::vector<MountEntry>& mounts, const std::string& absolutePath);
 
+// The current directory as an absolute path; "." when it cannot be read.
+std::string CurrentDirectory();
+
 // True for file system types that live on another machine.
 bool IsNetworkFileSystem(std::string_view type);
 

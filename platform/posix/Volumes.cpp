@@ -23,7 +23,6 @@ namespace platform::posix {
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 struct MagicName {
     std::uint64_t magic;
@@ -189,13 +188,13 @@ bool OnRemoteShare(std::string_view name) {
 std::optional<HostRoot> RootFolder(const char* root) {
     if (root == nullptr) return CurrentDriveRoot();
     const std::string_view text(root);
-    if (text.size() == 1 && IsSeparator(text[0])) return CurrentDriveRoot();
-    if (text.size() == 3 && text[1] == ':' && IsSeparator(text[2])) {
+    if (text.size() == 1 && IsPathSeparator(text[0])) return CurrentDriveRoot();
+    if (text.size() == 3 && text[1] == ':' && IsPathSeparator(text[2])) {
         auto folder = DriveFolder(text[0]);
         if (!folder) return std::nullopt;
         return HostRoot{*folder, false};
     }
-    if (text.size() > 3 && IsSeparator(text[0]) && IsSeparator(text[1]) && IsSeparator(text.back()))
+    if (text.size() > 3 && IsPathSeparator(text[0]) && IsPathSeparator(text[1]) && IsPathSeparator(text.back()))
         return ShareRoot(text);
     return std::nullopt;
 }
