@@ -1,11 +1,9 @@
 // POSIX backend: Windows path texts onto host paths.
 #include "platform/HostPaths.h"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdlib>
 #include <map>
 
