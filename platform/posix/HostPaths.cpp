@@ -1,7 +1,6 @@
 // POSIX backend: Windows path texts onto host paths.
 #include "platform/HostPaths.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
