@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fsutil/ts.h"
+#include "platform/HostPaths.h"
 #include "ui/frmTestFileSearch.h"
 
 namespace {
@@ -33,8 +34,9 @@ void frmTestFileSearch::cmdSearch_Click() {
     const auto searchStart = WallClock::now();
     const auto searchTimer = std::chrono::steady_clock::now();
     Files().Clear();
-    const std::string spec =
-        ts::EnsureEndsWith(ui::ToLocal(txtPath_->text()), "\\") + ui::ToLocal(txtFileSpec_->text());
+    // A Linux path typed as the folder ("/x", "~/x") is searched as its Windows text.
+    const std::string folder = platform::FromUserFolder(ui::ToLocal(txtPath_->text()));
+    const std::string spec = ts::EnsureEndsWith(folder, "\\") + ui::ToLocal(txtFileSpec_->text());
     const bool recurse = chkSubDirs_->isChecked();
     Files().LoadFiles(spec, recurse, &pbMain_);
     const std::int32_t searchSeconds = WholeSeconds(searchStart, WallClock::now());
@@ -65,8 +67,11 @@ void frmTestFileSearch::FillGrid() {
         pbMain_.Value(static_cast<float>(pbMain_.Value()) + 1.0F);
         pbMain_.Refresh();
         const std::shared_ptr<clsFile> file = Files().Item(i);
-        ui::ListSubItemCollection cells = items.Add("KEY" + number, file->sNameAndExtension()).ListSubItems();
-        cells.Add(file->sPath());
+        // Name and folder as they stand on this host, so that other programs open them.
+        const std::string shown = platform::DisplayPath(file->sFilename());
+        const std::size_t cut = platform::DisplayNameStart(shown);
+        ui::ListSubItemCollection cells = items.Add("KEY" + number, shown.substr(cut)).ListSubItems();
+        cells.Add(shown.substr(0, cut));
         cells.Add(file->lSize());
         cells.Add(ui::DateCell{file->dLastModified()});
         cells.Add(ui::DateCell{file->dCreated()});
