@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "platform/HostPaths.h"
 #include "platform/SearchPath.h"
 #include "platform/posix/Attributes.h"
+#include "platform/posix/CaseMatch.h"
 #include "platform/posix/DirectoryReader.h"
 #include "platform/posix/LongPath.h"
 #include "platform/posix/Wildcard.h"
@@ -28,6 +30,7 @@ namespace api {
 
 namespace {
 
+using platform::posix::ListedBefore;
 using platform::posix::WildcardPattern;
 
 constexpr std::size_t kNameField = sizeof(WIN32_FIND_DATAA::cFileName);
@@ -154,20 +157,6 @@ bool IsRootFolder(std::string_view folder) {
     return share && !share->share.empty() && share->rest.find_first_not_of("\\/") == std::string_view::npos;
 }
 
-// Order of the listing: bytes compared with a-z read as A-Z; names equal
-// but for case in plain byte order. The first `from` bytes are known to be
-// equal but for case.
-bool ListedBefore(std::string_view a, std::string_view b, std::size_t from = 0) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = from; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(rt::FoldAscii(a[i]));
-        const auto y = static_cast<unsigned char>(rt::FoldAscii(b[i]));
-        if (x != y) return x < y;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
-}
-
 // Attributes of an entry whose type the folder did not record, or of a
 // link: the only entries that cost a stat.
 platform::posix::EntryFacts StatFacts(int folder, const char* name, bool knownLink) {
@@ -251,14 +240,24 @@ void AddDotEntries(std::string_view folder, const WildcardPattern& pattern, Find
         if (pattern.Matches(dots)) list.Append(dots, FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The folder itself, not its "." entry, which a folder without search
+// permission would refuse; "X:" plus "." is the current folder of drive X,
+// and "" plus "." the current folder.
+int OpenFolder(std::string_view text) {
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const bool bare = text.empty() || !platform::IsPathSeparator(text.back());
+    const auto host = platform::ToHostPath(bare ? std::string(text) + "." : std::string(text));
+    if (!host) return -1;
+    int fd = platform::posix::OpenLong(*host, kFlags);
+    if (fd < 0)
+        if (const auto matched = platform::posix::CaseMatchedAfter(*host, errno)) fd = platform::posix::OpenLong(*matched, kFlags);
+    return fd;
+}
+
 bool BuildList(std::string_view text, FindList& list) {
     const auto path = platform::SplitSearchPath(text);
     if (path.pattern.empty()) return false;
-    // "X:" plus "." is the current folder of drive X, and "" plus "." the
-    // current folder: one rule for every form of folder text.
-    const auto host = platform::ToHostPath(std::string(path.folder) + ".");
-    if (!host) return false;
-    const platform::posix::UniqueFd folder(platform::posix::OpenLong(*host, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const platform::posix::UniqueFd folder(OpenFolder(path.folder));
     if (!folder.valid()) return false;
 
     const WildcardPattern pattern(path.pattern);
