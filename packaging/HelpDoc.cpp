@@ -88,8 +88,12 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// What an option does in a few words: its description up to the first ";".
+bool TakesFormat(const OptionDoc& option) { return option.value == "FORMAT"; }
+
+// What an option does in a few words: its description up to the first ";"
+// (--format describes its first format there, not itself).
 std::string Summary(const OptionDoc& option) {
+    if (TakesFormat(option)) return "output format";
     const std::string first = option.lines.empty() ? "" : option.lines.front();
     return first.substr(0, first.find(';'));
 }
@@ -105,8 +109,6 @@ std::string Joined(const std::vector<std::string>& words, std::string_view separ
     for (const auto& word : words) out += (out.empty() ? "" : std::string(separator)) + word;
     return out;
 }
-
-bool TakesFormat(const OptionDoc& option) { return option.value == "FORMAT"; }
 
 }  // namespace
 
