@@ -91,4 +91,20 @@ bool ExistsIgnoringCase(const std::string& hostPath) {
     return CaseMatchedAfter(hostPath, errno).has_value();
 }
 
+std::string AsOnDisk(std::string hostPath) {
+    thread_local LastMatch shown;
+    const auto slash = hostPath.rfind('/');
+    if (slash == std::string::npos || slash == 0) return hostPath;
+    const std::string_view folder(hostPath.data(), slash);
+    if (folder != shown.typed) {
+        struct stat info {};
+        const std::string typed(folder);
+        std::optional<std::string> found;
+        if (StatLong(typed, info) != 0) found = CaseMatchedAfter(typed, errno);
+        shown = {typed, found.value_or(typed)};
+    }
+    if (shown.found != shown.typed) hostPath.replace(0, slash, shown.found);
+    return hostPath;
+}
+
 }  // namespace platform::posix

@@ -19,4 +19,10 @@ std::optional<std::string> CaseMatchedAfter(std::string_view hostPath, int error
 // True when the host path exists, as typed or with its letter case matched.
 bool ExistsIgnoringCase(const std::string& hostPath);
 
+// The host path with its folder in the letter case it has on disk, for
+// showing to other programs; unchanged when the folder exists as it is or
+// matches nothing. Rows come folder by folder, so the last folder is
+// remembered and each costs one look.
+std::string AsOnDisk(std::string hostPath);
+
 }  // namespace platform::posix

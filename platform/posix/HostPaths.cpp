@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/posix/CaseMatch.h"
 #include "platform/posix/Mounts.h"
 
 namespace platform {
@@ -283,7 +284,7 @@ std::string FromUserFolder(std::string_view typed) {
 
 std::string DisplayPath(std::string_view text) {
     auto host = ToHostPath(text);
-    return host ? std::move(*host) : std::string(text);
+    return host ? posix::AsOnDisk(std::move(*host)) : std::string(text);
 }
 
 }  // namespace platform

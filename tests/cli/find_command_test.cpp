@@ -178,6 +178,13 @@ TEST_F(FindTool, LinuxPathsAsTheyArePrinted) {
     EXPECT_EQ(backslash.out, Root() + "/back\\slash/f.mp3" + '\0') << backslash.err;
 }
 
+// A folder typed in another letter case is searched, and the rows name the
+// files as they are on disk, so that other programs can open them.
+TEST_F(FindTool, FolderInAnotherCasePrintedAsOnDisk) {
+    const ProgramResult result = Find({"-r0", Root() + "/s1"});
+    EXPECT_EQ(result.out, Root() + "/S1/T/d.mp3" + '\0' + Root() + "/S1/c.mp3" + '\0') << result.err;
+}
+
 TEST_F(FindTool, ReportsTheCountOnStandardError) {
     const ProgramResult found = Find({"-r", Root(), "*.mp3"});
     EXPECT_TRUE(std::regex_match(found.err, std::regex(R"(Found 8 files in \d+\.\d\d second\(s\)\.\n)"))) << found.err;
