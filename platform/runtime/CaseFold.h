@@ -26,6 +26,20 @@ char32_t FoldCodePoint(char32_t c);
 // ASCII letters folded alone: the cheap test for texts known to be ASCII.
 inline char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Order of a folder listing, also used wherever names are sorted: bytes
+// compared with a-z read as A-Z; names equal but for case in plain byte
+// order. The first `from` bytes are known to be equal but for case.
+inline bool ListedBefore(std::string_view a, std::string_view b, std::size_t from = 0) {
+    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = from; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(FoldAscii(a[i]));
+        const auto y = static_cast<unsigned char>(FoldAscii(b[i]));
+        if (x != y) return x < y;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
 // The whole text folded, as UTF-8 again; invalid bytes are kept as they are.
 std::string FoldText(std::string_view text);
 
