@@ -17,7 +17,8 @@ const QString kFileManager = QStringLiteral("org.freedesktop.FileManager1");
 bool SystemDesktop::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 bool SystemDesktop::HasFileManager() {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (!bus_.isConnected()) return false;
+    QDBusConnectionInterface* bus = bus_.interface();
     if (bus == nullptr) return false;
     if (bus->isServiceRegistered(kFileManager)) return true;
     const QDBusReply<QStringList> startable = bus->activatableServiceNames();
@@ -30,7 +31,7 @@ bool SystemDesktop::ShowItems(const QUrl& file) {
     QDBusMessage call = QDBusMessage::createMethodCall(kFileManager, QStringLiteral("/org/freedesktop/FileManager1"),
                                                        kFileManager, QStringLiteral("ShowItems"));
     call << QStringList{QString::fromLatin1(file.toEncoded())} << QString();
-    return QDBusConnection::sessionBus().send(call);
+    return bus_.send(call);
 }
 
 }  // namespace ui

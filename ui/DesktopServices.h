@@ -3,6 +3,7 @@
 // this interface only, so tests can record what would go out.
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
 #include <QUrl>
 
@@ -22,12 +23,18 @@ public:
 };
 
 // The running desktop: Qt's URL opener, and the freedesktop
-// org.freedesktop.FileManager1 service on the session bus.
+// org.freedesktop.FileManager1 service on the session bus. Without a bus,
+// or with no file manager on it, HasFileManager is false.
 class SystemDesktop : public DesktopServices {
 public:
+    explicit SystemDesktop(QDBusConnection bus = QDBusConnection::sessionBus()) : bus_(std::move(bus)) {}
+
     bool OpenUrl(const QUrl& url) override;
     bool HasFileManager() override;
     bool ShowItems(const QUrl& file) override;
+
+private:
+    QDBusConnection bus_;
 };
 
 }  // namespace ui

@@ -55,7 +55,6 @@ GridActions::GridActions(ListView& grid, SortedGrid& sorted, StatusBar& status, 
       sorted_(sorted),
       status_(status),
       fileOfRow_(std::move(fileOfRow)),
-      desktop_(std::make_unique<SystemDesktop>()),
       menu_(new QMenu(view_)) {
     open_ = MakeAction(tr("&Open"), {Qt::Key_Return, Qt::Key_Enter}, &GridActions::Open);
     show_ = MakeAction(tr("Show in &Folder"), {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter},
@@ -90,6 +89,13 @@ QAction* GridActions::MakeAction(const QString& text, const QList<QKeySequence>&
     view_->addAction(action);
     menu_->addAction(action);
     return action;
+}
+
+// Made at first use, so that the window does not reach for the session bus
+// before anyone asks for the desktop.
+DesktopServices& GridActions::Desktop() {
+    if (!desktop_) desktop_ = std::make_unique<SystemDesktop>();
+    return *desktop_;
 }
 
 void GridActions::UpdateEnabled() {
@@ -154,7 +160,7 @@ void GridActions::OpenRows(const std::vector<std::size_t>& rows) {
     for (const ExportRow& file : Files(rows)) {
         if (!Exists(file.hostPath))
             failures.push_back(Failure(file, "it no longer exists."));
-        else if (!desktop_->OpenUrl(UrlOf(file.hostPath)))
+        else if (!Desktop().OpenUrl(UrlOf(file.hostPath)))
             failures.push_back(Failure(file, "the desktop found no application to open it."));
     }
     Report("Cannot open ", failures);
@@ -171,8 +177,8 @@ void GridActions::ShowInFolder() {
 
 void GridActions::Show(const ExportRow& file) {
     if (!Exists(file.hostPath)) return Report("Cannot show ", {Failure(file, "it no longer exists.")});
-    if (desktop_->HasFileManager() && desktop_->ShowItems(UrlOf(file.hostPath))) return;
-    if (!desktop_->OpenUrl(UrlOf(HostFolderOf(file.hostPath))))
+    if (Desktop().HasFileManager() && Desktop().ShowItems(UrlOf(file.hostPath))) return;
+    if (!Desktop().OpenUrl(UrlOf(HostFolderOf(file.hostPath))))
         Report("Cannot show ", {Failure(file, "the desktop did not open its folder.")});
 }
 

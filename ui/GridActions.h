@@ -63,6 +63,7 @@ private:
     QAction* MakeAction(const QString& text, const QList<QKeySequence>& keys, void (GridActions::*slot)());
     void OpenRows(const std::vector<std::size_t>& rows);
     void Show(const ExportRow& file);
+    DesktopServices& Desktop();
     void UpdateEnabled();
     void ShowMenu(const QPoint& at);
     std::vector<ExportRow> Files(const std::vector<std::size_t>& rows) const;
