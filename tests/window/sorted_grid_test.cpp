@@ -7,6 +7,11 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "platform/runtime/CaseFold.h"
 #include "ui/ListView.h"
 #include "ui/SortedGrid.h"
 
@@ -61,6 +66,30 @@ TEST_F(SortedGridTest, SelectionFollowsItsRowsAndLateRowsAndCellsReachTheView) {
     EXPECT_EQ(Shown(), (QStringList{"b", "A", "c", "a0", "late"}));
     grid.ListItems().Clear();
     EXPECT_EQ(sorted->rowCount(), 0);
+}
+
+// Texts sort as the folder listing orders names, whatever beginning they
+// share and however long they are; equal texts keep their order.
+TEST_F(SortedGridTest, TextsSortInTheListingOrder) {
+    grid.ListItems().Clear();
+    std::mt19937 random(11);
+    std::vector<std::string> names = {"dir/a", "dir/Ab", "DIR/b", "dir/aB", "dir/ab", "dir/ab", "dir/"};
+    for (int i = 0; i < 300; ++i) {
+        std::string name = (i % 3 == 0) ? "Dir/" : "dir/";
+        for (int n = static_cast<int>(random() % 16); n > 0; --n) name += "aAbB_.~\xC3\x9C"[random() % 9];
+        names.push_back(name);
+    }
+    for (const std::string& name : names) Add(name, 0);
+    QApplication::processEvents();
+    std::vector<std::size_t> expected(names.size());
+    std::iota(expected.begin(), expected.end(), 0U);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](std::size_t a, std::size_t b) { return rt::ListedBefore(names[a], names[b]); });
+
+    grid.widget()->sortByColumn(0, Qt::AscendingOrder);
+    QModelIndexList rows;
+    for (int row = 0; row < sorted->rowCount(); ++row) rows << sorted->index(row, 0);
+    EXPECT_EQ(sorted->SourceRows(rows), expected);
 }
 
 }  // namespace
