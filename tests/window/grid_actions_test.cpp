@@ -202,7 +202,7 @@ TEST_F(GridActionsTest, CopyPutsPathsAndUrlsOnTheClipboardInViewOrder) {
     EXPECT_EQ(lines[2], "");
 }
 
-TEST_F(GridActionsTest, DraggedRowsAreFileUrlsWithTheExactBytesOfOddNames) {
+TEST_F(GridActionsTest, OddNamesDragAndOpenAsFileUrlsWithTheirExactBytes) {
     const std::vector<std::string> odd = {"-rf.mp3", "it's \"q\" a b.mp3", "new\nline.mp3", "caf\xE9.mp3"};
     for (const std::string& name : odd) tree.Add("odd/" + name);
     Search("*.mp3");
@@ -223,6 +223,17 @@ TEST_F(GridActionsTest, DraggedRowsAreFileUrlsWithTheExactBytesOfOddNames) {
     EXPECT_EQ(QByteArray::fromPercentEncoding(Url("odd/caf\xE9.mp3")).toStdString(),
               "file://" + Host("odd/caf\xE9.mp3"));
     EXPECT_TRUE(dragged->text().contains(QString::fromUtf8("caf\xEF\xBF\xBD.mp3")));
+
+    // Open hands each over as the same URL: never a bare name an opener
+    // could read as an option or split at its blanks.
+    window.gridActions().OpenAction()->trigger();
+    ASSERT_EQ(requests.opened.size(), 7U);
+    for (const std::string& name : odd) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(std::find_if(requests.opened.begin(), requests.opened.end(),
+                               [&](const QUrl& url) { return url.toEncoded() == Url("odd/" + name); }),
+                  requests.opened.end());
+    }
 }
 
 TEST_F(GridActionsTest, OpenAndShowInFolderSendTheFileUrlOrItsFolder) {
