@@ -103,9 +103,15 @@ void GridActions::UpdateEnabled() {
     for (QAction* action : {open_, show_, copy_, copyTable_}) action->setEnabled(any);
 }
 
+// Over the row clicked; from the keyboard's menu key, or a click beside the
+// rows, under the current row, as long as something is selected.
 void GridActions::ShowMenu(const QPoint& at) {
-    if (!view_->indexAt(at).isValid()) return;
-    menu_->popup(view_->viewport()->mapToGlobal(at));
+    QPoint where = at;
+    if (!view_->indexAt(at).isValid()) {
+        if (!view_->selectionModel()->hasSelection()) return;
+        where = view_->visualRect(view_->currentIndex()).bottomLeft();
+    }
+    menu_->popup(view_->viewport()->mapToGlobal(where));
 }
 
 std::vector<std::size_t> GridActions::SelectedRows() const {

@@ -297,6 +297,17 @@ TEST_F(GridActionsTest, ContextMenuOverARowListsEveryActionWithItsShortcut) {
     EXPECT_EQ(entries, (QStringList{"&Open Return", "Show in &Folder Ctrl+Return", "&Copy Ctrl+C",
                                     "Copy as &Table Ctrl+Shift+C"}));
     menu->close();
+
+    // The keyboard's menu key points beside the rows: the menu still comes,
+    // for the selection, and not without one.
+    const QPoint below(5, View()->viewport()->height() - 5);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, below, View()->viewport()->mapToGlobal(below));
+    QApplication::sendEvent(View()->viewport(), &key);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+    View()->clearSelection();
+    QApplication::sendEvent(View()->viewport(), &key);
+    EXPECT_FALSE(menu->isVisible());
 }
 
 TEST_F(GridActionsTest, RowsAnnounceTheirFiveCellsToScreenReaders) {
