@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTreeView>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -56,12 +58,14 @@ GridActions::GridActions(ListView& grid, SortedGrid& sorted, StatusBar& status, 
       status_(status),
       fileOfRow_(std::move(fileOfRow)),
       menu_(new QMenu(view_)) {
-    open_ = MakeAction(tr("&Open"), {Qt::Key_Return, Qt::Key_Enter}, &GridActions::Open);
-    show_ = MakeAction(tr("Show in &Folder"), {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter},
-                       &GridActions::ShowInFolder);
+    open_ = MakeAction(menu_, tr("&Open"), {Qt::Key_Return, Qt::Key_Enter}, [this] { Open(); });
+    show_ = MakeAction(menu_, tr("Show in &Folder"), {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter},
+                       [this] { ShowInFolder(); });
     menu_->addSeparator();
-    copy_ = MakeAction(tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy), &GridActions::Copy);
-    copyTable_ = MakeAction(tr("Copy as &Table"), {Qt::CTRL | Qt::SHIFT | Qt::Key_C}, &GridActions::CopyTable);
+    copy_ = MakeAction(menu_, tr("&Copy"), QKeySequence::keyBindings(QKeySequence::Copy), [this] { Copy(); });
+    copyTable_ =
+        MakeAction(menu_, tr("Copy as &Table"), {Qt::CTRL | Qt::SHIFT | Qt::Key_C}, [this] { CopyTable(); });
+    MakeSortMenu();
 
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setDragEnabled(true);
@@ -80,15 +84,34 @@ GridActions::GridActions(ListView& grid, SortedGrid& sorted, StatusBar& status, 
 
 GridActions::~GridActions() = default;
 
-QAction* GridActions::MakeAction(const QString& text, const QList<QKeySequence>& keys, void (GridActions::*slot)()) {
+QAction* GridActions::MakeAction(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
+                                 const std::function<void()>& run) {
     auto* action = new QAction(text, this);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     action->setShortcutVisibleInContextMenu(true);
-    connect(action, &QAction::triggered, this, slot);
+    connect(action, &QAction::triggered, this, run);
     view_->addAction(action);
-    menu_->addAction(action);
+    menu->addAction(action);
     return action;
+}
+
+// Ctrl+1 to Ctrl+9 for the columns, in their order.
+void GridActions::MakeSortMenu() {
+    menu_->addSeparator();
+    sortMenu_ = menu_->addMenu(tr("&Sort By"));
+    for (int column = 0; column < std::min(model_->columnCount(), 9); ++column) {
+        const QString header = model_->headerData(column, Qt::Horizontal).toString();
+        MakeAction(sortMenu_, header, {QKeySequence(Qt::CTRL | (Qt::Key_1 + column))}, [this, column] {
+            SortBy(column);
+        });
+    }
+}
+
+void GridActions::SortBy(int column) {
+    const QHeaderView* header = view_->header();
+    const bool up = header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder;
+    view_->sortByColumn(column, up ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 // Made at first use, so that the window does not reach for the session bus

@@ -1,6 +1,7 @@
 // What the user can do with the results in the grid: open them, show one in
 // its folder, copy their paths or the rows as a table, drag them out. Each
-// action has a shortcut, shown in the grid's context menu. Open and show go
+// action has a shortcut, shown in the grid's context menu, and so has
+// sorting by each column. Open and show go
 // through DesktopServices; a file that is gone, or a desktop that refuses,
 // is reported in the status bar.
 #pragma once
@@ -46,6 +47,9 @@ public:
     QAction* CopyAction() const { return copy_; }
     QAction* CopyTableAction() const { return copyTable_; }
     QMenu* ContextMenu() const { return menu_; }
+    // Sorts by a column as a click on its header does: up, or reversed when
+    // the view is sorted up by it already.
+    QMenu* SortMenu() const { return sortMenu_; }
 
     // The model's offsets of the selected rows, in the order the view shows
     // them.
@@ -60,7 +64,10 @@ public slots:
     void CopyTable();
 
 private:
-    QAction* MakeAction(const QString& text, const QList<QKeySequence>& keys, void (GridActions::*slot)());
+    QAction* MakeAction(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
+                        const std::function<void()>& run);
+    void MakeSortMenu();
+    void SortBy(int column);
     void OpenRows(const std::vector<std::size_t>& rows);
     void Show(const ExportRow& file);
     DesktopServices& Desktop();
@@ -77,6 +84,7 @@ private:
     FileOfRow fileOfRow_;
     std::unique_ptr<DesktopServices> desktop_;
     QMenu* menu_;
+    QMenu* sortMenu_ = nullptr;
     QAction* open_;
     QAction* show_;
     QAction* copy_;

@@ -282,21 +282,35 @@ TEST_F(GridActionsTest, AVanishedFileOrARefusingDesktopIsOneLineInTheStatusBar) 
     EXPECT_EQ(Status(), "Cannot show \"b.mp3\": the desktop did not open its folder.");
 }
 
-TEST_F(GridActionsTest, ContextMenuOverARowListsEveryActionWithItsShortcut) {
+TEST_F(GridActionsTest, ContextMenuOverARowListsEveryActionWithItsShortcutAndSorts) {
     Select({0});
     QContextMenuEvent event(QContextMenuEvent::Mouse, RowCenter(0), View()->viewport()->mapToGlobal(RowCenter(0)));
     QApplication::sendEvent(View()->viewport(), &event);
     QMenu* menu = window.gridActions().ContextMenu();
     EXPECT_TRUE(menu->isVisible());
-    QStringList entries;
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator()) continue;
-        entries << action->text() + " " + action->shortcut().toString();
-        EXPECT_TRUE(action->isEnabled());
-    }
-    EXPECT_EQ(entries, (QStringList{"&Open Return", "Show in &Folder Ctrl+Return", "&Copy Ctrl+C",
-                                    "Copy as &Table Ctrl+Shift+C"}));
+    const auto entries = [](QMenu* of) {
+        QStringList texts;
+        for (QAction* action : of->actions()) {
+            if (action->isSeparator()) continue;
+            texts << action->text() + " " + action->shortcut().toString();
+            EXPECT_TRUE(action->isEnabled());
+        }
+        return texts;
+    };
+    EXPECT_EQ(entries(menu), (QStringList{"&Open Return", "Show in &Folder Ctrl+Return", "&Copy Ctrl+C",
+                                          "Copy as &Table Ctrl+Shift+C", "&Sort By "}));
+    EXPECT_EQ(entries(window.gridActions().SortMenu()),
+              (QStringList{"Filename Ctrl+1", "FilePath Ctrl+2", "FileSize Ctrl+3", "Last Updated Ctrl+4",
+                           "Created Ctrl+5"}));
     menu->close();
+
+    // Sorting from the keyboard: as a header click, again reverses.
+    QTest::keyClick(View(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), (QStringList{"b.mp3", "C.mp3", "a.mp3"}));
+    QTest::keyClick(View(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), (QStringList{"a.mp3", "C.mp3", "b.mp3"}));
+    EXPECT_EQ(Header()->sortIndicatorSection(), 2);
+    EXPECT_EQ(Header()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     // The keyboard's menu key points beside the rows: the menu still comes,
     // for the selection, and not without one.
