@@ -45,15 +45,6 @@ struct Entry {
     DWORD attributes;
 };
 
-// The first eight bytes with a-z read as A-Z, the first byte highest: keys
-// compare as the names' beginnings do in the listing order.
-std::uint64_t SortKey(std::string_view name) {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        key = (key << 8) | (i < name.size() ? static_cast<unsigned char>(rt::FoldAscii(name[i])) : 0u);
-    return key;
-}
-
 // What one search hands out: its entries in order, and where it stands.
 struct FindList {
     std::string names;
@@ -64,7 +55,7 @@ struct FindList {
 
     void Append(std::string_view name, DWORD attributes) {
         entries.push_back(
-            {SortKey(name), static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()), attributes});
+            {rt::ListingKey(name), static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()), attributes});
         names.append(name);
         names.push_back('\0');
     }
@@ -219,7 +210,7 @@ void SortEntries(FindList& list, std::size_t from) {
     std::sort(list.entries.begin() + static_cast<std::ptrdiff_t>(from), list.entries.end(),
               [&list](const Entry& a, const Entry& b) {
                   if (a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
-                  return ListedBefore(list.Name(a), list.Name(b), std::min<std::size_t>({a.length, b.length, 8}));
+                  return rt::ListedBefore(list.Name(a), list.Name(b), std::min<std::size_t>({a.length, b.length, 8}));
               });
 }
 
