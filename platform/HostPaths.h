@@ -4,14 +4,40 @@
 // mapping functions to set drives and shares up.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/runtime/CaseFold.h"
 
 namespace platform {
 
 // Both "\" and "/" separate the elements of a name that reaches the host.
 inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+// What separates the elements of the host's own paths.
+#ifdef _WIN32
+inline constexpr char kHostSeparator = '\\';
+#else
+inline constexpr char kHostSeparator = '/';
+#endif
+
+// "A" to "Z" in either case.
+inline bool IsDriveLetter(char c) {
+    const char upper = rt::FoldAscii(c);
+    return upper >= 'A' && upper <= 'Z';
+}
+
+// True when the text begins with a drive: a letter and ":" ("C:", "c:\x").
+inline bool HasDriveSpec(std::string_view text) { return text.size() >= 2 && text[1] == ':' && IsDriveLetter(text[0]); }
+
+// True when a host path is a folder or lies below it; "/" holds every
+// absolute path.
+inline bool FolderHolds(std::string_view folder, std::string_view path) {
+    if (folder == "/") return !path.empty() && path.front() == '/';
+    return path.substr(0, folder.size()) == folder && (path.size() == folder.size() || path[folder.size()] == '/');
+}
 
 // Maps drive letter (A to Z, either case) to a host folder; an empty folder
 // removes the mapping. By default only Z: is mapped, to "/", plus what
@@ -40,16 +66,36 @@ std::optional<std::string> ToHostPath(std::string_view text);
 // A host name element as the system shows it: each "\" becomes U+F05C.
 std::string ToSystemName(std::string_view hostName);
 
-// The host folder of a network share mounted here (nfs, cifs, ...) or
-// registered, for "\\server\share"; nullopt when unknown.
-std::optional<std::string> ShareFolder(std::string_view server, std::string_view share);
-
 struct Share {
     std::string folder;
     bool remote = true;  // mounted network shares always are
 };
 // The share "\\server\share" as registered or mounted; nullopt when unknown.
 std::optional<Share> FindShare(std::string_view server, std::string_view share);
+
+// The host folder of a network share mounted here (nfs, cifs, ...) or
+// registered, for "\\server\share"; nullopt when unknown.
+inline std::optional<std::string> ShareFolder(std::string_view server, std::string_view share) {
+    auto found = FindShare(server, share);
+    if (!found) return std::nullopt;
+    return std::move(found->folder);
+}
+
+// The drive (of 26 mapped folders, "A" first) whose folder holds a path,
+// the longest such folder winning; 0 when none does.
+template <typename Holds>
+char DriveHolding(const std::array<std::optional<std::string>, 26>& drives, Holds holds) {
+    char best = 0;
+    std::size_t bestLength = 0;
+    for (std::size_t i = 0; i < drives.size(); ++i) {
+        const auto& folder = drives[i];
+        if (folder && holds(*folder) && (best == 0 || folder->size() > bestLength)) {
+            best = static_cast<char>('A' + i);
+            bestLength = folder->size();
+        }
+    }
+    return best;
+}
 
 // The parts of a name "\\server\share\rest": the share runs to the next
 // separator or the end, and rest keeps its leading separator. nullopt unless
@@ -59,6 +105,15 @@ struct ShareName {
     std::string_view share;
     std::string_view rest;
 };
-std::optional<ShareName> SplitShareName(std::string_view text);
+inline std::optional<ShareName> SplitShareName(std::string_view text) {
+    if (text.size() < 2 || !IsPathSeparator(text[0]) || !IsPathSeparator(text[1])) return std::nullopt;
+    std::size_t serverEnd = 2;
+    while (serverEnd < text.size() && !IsPathSeparator(text[serverEnd])) ++serverEnd;
+    if (serverEnd >= text.size()) return std::nullopt;
+    std::size_t shareEnd = serverEnd + 1;
+    while (shareEnd < text.size() && !IsPathSeparator(text[shareEnd])) ++shareEnd;
+    return ShareName{text.substr(2, serverEnd - 2), text.substr(serverEnd + 1, shareEnd - serverEnd - 1),
+                     text.substr(shareEnd)};
+}
 
 }  // namespace platform

@@ -142,10 +142,6 @@ HandleTable& Handles() {
     return table;
 }
 
-bool IsDriveSpec(std::string_view text) {
-    return text.size() >= 2 && text[1] == ':' && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
-}
-
 struct SearchPath {
     std::string_view folder;   // with its trailing separator; may be empty or "X:"
     std::string_view pattern;  // never empty
@@ -156,7 +152,7 @@ std::optional<SearchPath> SplitSearchPath(std::string_view text) {
     std::size_t split = 0;
     if (const auto last = text.find_last_of("\\/"); last != std::string_view::npos)
         split = last + 1;
-    else if (IsDriveSpec(text))
+    else if (platform::HasDriveSpec(text))
         split = 2;
     if (split == text.size()) return std::nullopt;
     return SearchPath{text.substr(0, split), text.substr(split)};
@@ -168,7 +164,7 @@ bool IsRootFolder(std::string_view folder) {
     const auto last = folder.find_last_not_of("\\/");
     if (last == std::string_view::npos) return !folder.empty();
     const std::string_view body = folder.substr(0, last + 1);
-    if (body.size() == 2 && IsDriveSpec(body)) return body.size() < folder.size();
+    if (body.size() == 2 && platform::HasDriveSpec(body)) return body.size() < folder.size();
     const auto share = platform::SplitShareName(folder);
     return share && !share->share.empty() && share->rest.find_first_not_of("\\/") == std::string_view::npos;
 }

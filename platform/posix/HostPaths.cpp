@@ -21,17 +21,14 @@ struct Mappings {
 
 using posix::CurrentDirectory;
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::string UpperText(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = Upper(c);
+    for (char& c : out) c = rt::FoldAscii(c);
     return out;
 }
 
 int DriveIndex(char letter) {
-    const char upper = Upper(letter);
-    return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
+    return IsDriveLetter(letter) ? rt::FoldAscii(letter) - 'A' : -1;
 }
 
 // "D=/srv/music;C=/home/me"
@@ -58,12 +55,6 @@ Mappings DefaultMappings() {
 Mappings& State() {
     static Mappings mappings = DefaultMappings();
     return mappings;
-}
-
-bool FolderHolds(const std::string& folder, const std::string& path) {
-    if (folder == "/") return true;
-    return path.compare(0, folder.size(), folder) == 0 &&
-           (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
 // Appends the elements of a Windows path text to a host path, one "/" each,
@@ -113,7 +104,7 @@ std::optional<std::string> DriveToHost(std::string_view text) {
     const std::string_view rest = text.substr(2);
     if (rest.empty() || IsPathSeparator(rest.front())) return Join(*folder, rest);
     // "C:name" is relative to the current directory when that lies on C:.
-    if (Upper(CurrentDrive()) == Upper(text[0])) return Join(CurrentDirectory(), rest);
+    if (rt::FoldAscii(CurrentDrive()) == rt::FoldAscii(text[0])) return Join(CurrentDirectory(), rest);
     return Join(*folder, rest);
 }
 
@@ -156,22 +147,7 @@ char CurrentDrive() {
         return 0;
     }
     const std::string cwd = CurrentDirectory();
-    char best = 0;
-    std::size_t bestLength = 0;
-    for (std::size_t i = 0; i < 26; ++i) {
-        const auto& folder = State().drives[i];
-        if (folder && FolderHolds(*folder, cwd) && (best == 0 || folder->size() > bestLength)) {
-            best = static_cast<char>('A' + i);
-            bestLength = folder->size();
-        }
-    }
-    return best;
-}
-
-std::optional<std::string> ShareFolder(std::string_view server, std::string_view share) {
-    auto found = FindShare(server, share);
-    if (!found) return std::nullopt;
-    return std::move(found->folder);
+    return DriveHolding(State().drives, [&cwd](const std::string& folder) { return FolderHolds(folder, cwd); });
 }
 
 std::optional<Share> FindShare(std::string_view server, std::string_view share) {
@@ -189,20 +165,9 @@ std::optional<Share> FindShare(std::string_view server, std::string_view share) 
     return std::nullopt;
 }
 
-std::optional<ShareName> SplitShareName(std::string_view text) {
-    if (text.size() < 2 || !IsPathSeparator(text[0]) || !IsPathSeparator(text[1])) return std::nullopt;
-    std::size_t serverEnd = 2;
-    while (serverEnd < text.size() && !IsPathSeparator(text[serverEnd])) ++serverEnd;
-    if (serverEnd >= text.size()) return std::nullopt;
-    std::size_t shareEnd = serverEnd + 1;
-    while (shareEnd < text.size() && !IsPathSeparator(text[shareEnd])) ++shareEnd;
-    return ShareName{text.substr(2, serverEnd - 2), text.substr(serverEnd + 1, shareEnd - serverEnd - 1),
-                     text.substr(shareEnd)};
-}
-
 std::optional<std::string> ToHostPath(std::string_view text) {
     if (text.size() >= 2 && IsPathSeparator(text[0]) && IsPathSeparator(text[1])) return UncToHost(text);
-    if (text.size() >= 2 && text[1] == ':' && DriveIndex(text[0]) >= 0) return DriveToHost(text);
+    if (HasDriveSpec(text)) return DriveToHost(text);
     if (!text.empty() && IsPathSeparator(text[0])) {
         auto folder = DriveFolder(CurrentDrive());
         if (!folder) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fsutil/mAPIConstants.h"
+#include "platform/HostPaths.h"
 
 namespace api {
 
@@ -10,10 +11,7 @@ namespace {
 
 bool StartsUNC(const char* path) { return path[0] == '\\' && path[1] == '\\'; }
 
-bool HasDrive(const char* path) {
-    const char c = path[0];
-    return ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && path[1] == ':';
-}
+bool HasDrive(const char* path) { return platform::HasDriveSpec(path); }
 
 // Length of the "\\server\share" prefix: up to the "\" after the share.
 std::size_t UNCRootLength(const char* path) {
@@ -46,8 +44,7 @@ BOOL PathStripToRootA(char* pszPath) {
 
 int PathGetDriveNumberA(const char* pszPath) {
     if (pszPath == nullptr || !HasDrive(pszPath)) return -1;
-    const char c = pszPath[0];
-    return (c >= 'a' ? c - 'a' : c - 'A');
+    return rt::FoldAscii(pszPath[0]) - 'A';
 }
 
 BOOL PathIsUNCA(const char* pszPath) { return (pszPath != nullptr && StartsUNC(pszPath)) ? TRUE : FALSE; }
