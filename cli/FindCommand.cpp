@@ -1,8 +1,5 @@
 #include "cli/FindCommand.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +9,7 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Progress.h"
+#include "cli/Terminal.h"
 #include "fileclasses/colFiles.h"
 #include "fsutil/ts.h"
 #include "platform/HostPaths.h"
@@ -25,14 +23,10 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kProgram = "tarnwick-find";
+constexpr int kOut = 1;  // standard output and error
+constexpr int kErr = 2;
 
-void Say(const std::string& text) { WriteAll(STDERR_FILENO, std::string(kProgram) + ": " + text + "\n"); }
-
-int TerminalColumns(int fd) {
-    winsize size{};
-    if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-    return 80;
-}
+void Say(const std::string& text) { WriteAll(kErr, std::string(kProgram) + ": " + text + "\n"); }
 
 // Why FOLDER cannot be searched, or nothing when it can. An empty FOLDER
 // means the root of the current drive, as "\" does.
@@ -45,7 +39,8 @@ std::optional<std::string> FolderProblem(const std::string& folder) {
 }
 
 // The file's full name as the host knows it ("/music/a\b/x.mp3" for the
-// system's "Z:\music\a<U+F05C>b\x.mp3"), so that other programs can open it.
+// system's "Z:\music\a<U+F05C>b\x.mp3" on Linux; the system's own name on
+// Windows), so that other programs can open it.
 std::string HostName(const clsFile& file) {
     const std::string& name = file.sFilename();
     return platform::ToHostPath(name).value_or(name);
@@ -54,7 +49,7 @@ std::string HostName(const clsFile& file) {
 void AppendRow(std::string& out, const Options& options, const clsFile& file) {
     const std::string full = HostName(file);
     if (options.null) return AppendNull(out, full);
-    const std::size_t cut = full.rfind('/') + 1;  // 0 when there is no "/"
+    const std::size_t cut = full.rfind(platform::kHostSeparator) + 1;  // 0 when there is none
     const std::string_view view(full);
     const Row row{view.substr(cut), view.substr(0, cut), file.lSize(), file.dLastModified(), file.dCreated()};
     switch (options.format) {
@@ -73,19 +68,19 @@ void AppendHeader(std::string& out, const Options& options) {
 // Searches with the window's collection, the progress line on a terminal.
 void Search(colFiles& files, const Options& options) {
     const std::string spec = ts::EnsureEndsWith(options.folder, "\\") + options.pattern;
-    if (!isatty(STDERR_FILENO)) {
+    if (!IsTerminal(kErr)) {
         files.LoadFiles(spec, options.recursive, nullptr);
         return;
     }
     ProgressLine progress(
-        files, [](std::string_view text) { WriteAll(STDERR_FILENO, text); }, TerminalColumns(STDERR_FILENO));
+        files, [](std::string_view text) { WriteAll(kErr, text); }, TerminalColumns(kErr));
     files.LoadFiles(spec, options.recursive, &progress);
     progress.Finish();
 }
 
 // The errno of a failed write, 0 when all went out.
 int List(const colFiles& files, const Options& options) {
-    Output out(STDOUT_FILENO);
+    Output out(kOut);
     AppendHeader(out.Buffer(), options);
     for (const auto& file : files) {
         AppendRow(out.Buffer(), options, *file);
@@ -104,6 +99,7 @@ std::string Summary(std::int32_t count, std::chrono::steady_clock::duration elap
 }  // namespace
 
 int RunFind(const std::vector<std::string>& args) {
+    UseBinaryOutput();
     const auto start = std::chrono::steady_clock::now();
     const ParsedArguments parsed = ParseArguments(args);
     const Options& options = parsed.options;
@@ -111,9 +107,9 @@ int RunFind(const std::vector<std::string>& args) {
         Say(parsed.error + " (see '" + std::string(kProgram) + " --help')");
         return kExitUsage;
     }
-    if (options.help) return WriteAll(STDOUT_FILENO, HelpText()) ? kExitOk : kExitFailure;
+    if (options.help) return WriteAll(kOut, HelpText()) ? kExitOk : kExitFailure;
     if (options.version)
-        return WriteAll(STDOUT_FILENO, std::string(kProgram) + " " TARNWICK_VERSION "\n") ? kExitOk : kExitFailure;
+        return WriteAll(kOut, std::string(kProgram) + " " TARNWICK_VERSION "\n") ? kExitOk : kExitFailure;
     if (auto problem = FolderProblem(options.folder)) {
         Say(*problem);
         return kExitFailure;
@@ -125,7 +121,7 @@ int RunFind(const std::vector<std::string>& args) {
         Say(std::string("cannot write the listing: ") + std::strerror(error));
         return kExitFailure;
     }
-    WriteAll(STDERR_FILENO, Summary(files.Count(), std::chrono::steady_clock::now() - start));
+    WriteAll(kErr, Summary(files.Count(), std::chrono::steady_clock::now() - start));
     return kExitOk;
 }
 
