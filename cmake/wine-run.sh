@@ -30,6 +30,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   ) 9>"$WINEPREFIX.lock"
 fi
 
+# A server that outlives each program by half a minute: tests start one
+# program after another, and a fresh server for each costs seconds.
+setsid wineserver -p30 </dev/null >/dev/null 2>&1 &
+
 if [ "$display" = 1 ] && [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a wine "$@"
 fi

@@ -81,17 +81,26 @@ TEST(TimeConversion, FileTimesBecomeUtcDatesOnWholeSeconds) {
     }
 }
 
-TEST(TimeConversion, DatesDoNotDependOnTheLocalTimeZone) {
-    const char* saved = std::getenv("TZ");
-    const std::string restore = saved ? saved : "";
-    setenv("TZ", "EET-2", 1);  // two hours east of UTC
-    tzset();
-    const double date = ts::FileTimeToDate(FileTime(kTicksTo1970 + 12ULL * 3600 * kTicksPerSecond));
-    if (saved)
-        setenv("TZ", restore.c_str(), 1);
+// Sets the C library's time zone; null removes the setting.
+void SetTimeZone(const char* zone) {
+#ifdef _WIN32
+    _putenv_s("TZ", zone ? zone : "");
+    _tzset();
+#else
+    if (zone)
+        setenv("TZ", zone, 1);
     else
         unsetenv("TZ");
     tzset();
+#endif
+}
+
+TEST(TimeConversion, DatesDoNotDependOnTheLocalTimeZone) {
+    const char* saved = std::getenv("TZ");
+    const std::string restore = saved ? saved : "";
+    SetTimeZone("EET-2");  // two hours east of UTC
+    const double date = ts::FileTimeToDate(FileTime(kTicksTo1970 + 12ULL * 3600 * kTicksPerSecond));
+    SetTimeZone(saved ? restore.c_str() : nullptr);
     EXPECT_DOUBLE_EQ(date, 25569.5);
 }
 
