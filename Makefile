@@ -36,7 +36,10 @@ configure-windows: deps
 windows: configure-windows
 	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS) --target windows_zip
 
-test-windows: configure-windows
+# The Linux tarnwick-find too: a test compares its rows with the Windows one's.
+test-windows: configure-windows configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tarnwick-find
+	@cmake -S . -B $(WIN_BUILD_DIR) -DTARNWICK_LINUX_FIND=$(CURDIR)/$(BUILD_DIR)/bin/tarnwick-find >/dev/null
 	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS)
 	cd $(WIN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
