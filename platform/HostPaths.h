@@ -63,6 +63,11 @@ char CurrentDrive();
 // stands for a "\" of the host name.
 std::optional<std::string> ToHostPath(std::string_view text);
 
+// The full Windows text of a name, as the system's GetFullPathName gives
+// it: a relative or rooted name on the current folder or drive, "/" as
+// "\", "." and ".." resolved by the text alone.
+std::string FullPathText(std::string_view text);
+
 // A host name element as the system shows it: each "\" becomes U+F05C.
 std::string ToSystemName(std::string_view hostName);
 

@@ -266,9 +266,22 @@ void AddDotEntries(std::string_view folder, const WildcardPattern& pattern, Find
         if (pattern.Matches(dots)) list.Append(dots, FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// "...\Sub\." names Sub itself and "...\Sub\.." the folder above, as the
+// system resolves "." and ".." before it looks: the entry of that folder in
+// its parent. The root has no such entry.
+bool BuildList(std::string_view text, FindList& list);
+
+bool BuildListOfResolved(std::string_view text, FindList& list) {
+    const std::string full = platform::FullPathText(text);
+    if (full.empty() || platform::IsPathSeparator(full.back())) return false;
+    return BuildList(full, list);
+}
+
 bool BuildList(std::string_view text, FindList& list) {
     const auto path = SplitSearchPath(text);
     if (!path) return false;
+    if (!path->folder.empty() && (path->pattern == "." || path->pattern == ".."))
+        return BuildListOfResolved(text, list);
     // "X:" plus "." is the current folder of drive X, and "" plus "." the
     // current folder: one rule for every form of folder text.
     const auto host = platform::ToHostPath(std::string(path->folder) + ".");

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/posix/Mounts.h"
 
@@ -188,6 +190,69 @@ std::string ToSystemName(std::string_view hostName) {
             out += c;
     }
     return out;
+}
+
+namespace {
+
+// The Windows text of the current directory, "X:\..." on its drive; empty
+// when no mapped drive holds it.
+std::string CurrentFolderText() {
+    const char drive = CurrentDrive();
+    const auto folder = DriveFolder(drive);
+    if (!folder) return {};
+    const std::string cwd = CurrentDirectory();
+    std::string text = std::string(1, drive) + ":\\" + cwd.substr(*folder == "/" ? 1 : folder->size());
+    for (char& c : text)
+        if (c == '/') c = '\\';
+    return text;
+}
+
+// The root of a full name ("X:\" or "\\server\share\") and its rest.
+std::pair<std::string, std::string_view> SplitRoot(std::string_view full) {
+    if (const auto share = SplitShareName(full))
+        return {"\\\\" + std::string(share->server) + "\\" + std::string(share->share) + "\\", share->rest};
+    return {std::string(full.substr(0, 2)) + "\\", full.substr(std::min<std::size_t>(full.size(), 2))};
+}
+
+// Elements joined by "\", "." dropped and ".." taking the one before it
+// away (never the root).
+std::string ResolveDots(std::string root, std::string_view rest) {
+    std::vector<std::string_view> kept;
+    std::size_t pos = 0;
+    while (pos <= rest.size()) {
+        std::size_t end = pos;
+        while (end < rest.size() && !IsPathSeparator(rest[end])) ++end;
+        const std::string_view element = rest.substr(pos, end - pos);
+        if (element == "..") {
+            if (!kept.empty()) kept.pop_back();
+        } else if (!element.empty() && element != ".") {
+            kept.push_back(element);
+        }
+        pos = end + 1;
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) root.append(i == 0 ? "" : "\\").append(kept[i]);
+    if (!rest.empty() && IsPathSeparator(rest.back()) && !kept.empty()) root += '\\';
+    return root;
+}
+
+}  // namespace
+
+std::string FullPathText(std::string_view text) {
+    std::string full;
+    if (SplitShareName(text) || (HasDriveSpec(text) && text.size() > 2 && IsPathSeparator(text[2]))) {
+        full = text;
+    } else if (!text.empty() && IsPathSeparator(text[0])) {
+        full = std::string(1, CurrentDrive()) + ":" + std::string(text);
+    } else {
+        const bool onOtherDrive = HasDriveSpec(text) && rt::FoldAscii(text[0]) != rt::FoldAscii(CurrentDrive());
+        if (onOtherDrive) {
+            full = std::string(text.substr(0, 2)) + "\\" + std::string(text.substr(2));
+        } else {
+            full = CurrentFolderText() + "\\" + std::string(HasDriveSpec(text) ? text.substr(2) : text);
+        }
+    }
+    const auto [root, rest] = SplitRoot(full);
+    return ResolveDots(root, rest);
 }
 
 }  // namespace platform

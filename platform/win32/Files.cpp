@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/HostPaths.h"
 #include "platform/win32/LongPath.h"
 
 namespace {
@@ -54,11 +55,17 @@ HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uSt
         lpReOpenBuff->nErrCode = name ? ERROR_INVALID_PARAMETER : ERROR_PATH_NOT_FOUND;
         return HFILE_ERROR;
     }
-    if (name->text.size() > kOpenFileLimit) return OpenLong(name->text, *lpReOpenBuff);
-    ::OFSTRUCT record{};
-    const HFILE file = ::OpenFile(name->text.c_str(), &record, OF_READ);
-    static_assert(sizeof record == offsetof(OFSTRUCT, tail));
-    std::memcpy(lpReOpenBuff, &record, sizeof record);
+    HFILE file = HFILE_ERROR;
+    if (name->text.size() > kOpenFileLimit) {
+        file = OpenLong(name->text, *lpReOpenBuff);
+    } else {
+        ::OFSTRUCT record{};
+        file = ::OpenFile(name->text.c_str(), &record, OF_READ);
+        static_assert(sizeof record == offsetof(OFSTRUCT, tail));
+        std::memcpy(lpReOpenBuff, &record, sizeof record);
+    }
+    // The name as given, not as a drive of the layer maps it.
+    CopyCut(lpReOpenBuff->szPathName, sizeof lpReOpenBuff->szPathName, platform::FullPathText(lpFileName));
     return file;
 }
 

@@ -118,6 +118,15 @@ std::optional<std::string> ToHostPath(std::string_view text) {
     return std::string(text);
 }
 
+std::string FullPathText(std::string_view text) {
+    const std::string name(text);
+    const DWORD needed = GetFullPathNameA(name.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return {};
+    std::string full(needed, '\0');
+    full.resize(GetFullPathNameA(name.c_str(), needed, full.data(), nullptr));
+    return full;
+}
+
 // Windows names cannot hold "\": nothing to stand in for.
 std::string ToSystemName(std::string_view hostName) { return std::string(hostName); }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "fsutil/ts.h"
 #include "platform/runtime/DateValue.h"
@@ -45,6 +46,23 @@ TEST(DateValue, DaysSince1899WithTheTimeAddedAwayFromZero) {
         EXPECT_EQ(back.hour * 3600 + back.minute * 60 + back.second,
                   row.parts.hour * 3600 + row.parts.minute * 60 + row.parts.second);
     }
+}
+
+// Outside the years 100 to 9999 a date value does not split, and the record
+// keeps what it held; the last second of 9999 rounds up to no date.
+TEST(DateValue, SplittingOutsideTheYears100To9999FailsAndLeavesTheRecord) {
+    const rt::Date rows[] = {rt::kMinDate - 1, rt::kMaxDate + 1, rt::kMaxDate + 86399.6 / 86400.0,
+                             std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    for (const rt::Date date : rows) {
+        SCOPED_TRACE(date);
+        rt::DateParts parts{1234, 5, 6, 7, 8, 9};
+        EXPECT_FALSE(rt::TrySplitDate(date, parts));
+        EXPECT_EQ(parts.year, 1234);
+        EXPECT_EQ(parts.second, 9);
+    }
+    rt::DateParts first;
+    ASSERT_TRUE(rt::TrySplitDate(rt::kMinDate, first));
+    EXPECT_EQ(first.year, 100);
 }
 
 TEST(DateValue, FieldsThatFormNoDateHaveNoValue) {
