@@ -22,4 +22,7 @@ std::optional<FolderIdentity> IdentifyFolder(std::string_view windowsPath) {
                           (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
+// Windows keeps no views of processes and devices among its folders.
+bool IsKernelViewFolder(std::string_view) { return false; }
+
 }  // namespace platform
