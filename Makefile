@@ -1,15 +1,18 @@
-# The two set-up commands: `make run` and `make test`.
+# The two set-up commands: `make run` and `make test`; and for Windows,
+# `make windows` (the zip) and `make test-windows` (the suites under Wine).
 BUILD_DIR ?= build
+WIN_BUILD_DIR ?= build-win64
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 # Warnings are errors in the tests (and so in CI), not in a user's own build.
 WERROR ?= OFF
 test: WERROR = ON
+test-windows: WERROR = ON
 MAKEFLAGS += --no-print-directory
 
 DEB_DIR ?= build-deb
 
-.PHONY: run test deps configure build clean deb test-deb
+.PHONY: run test deps configure build clean deb test-deb windows test-windows configure-windows
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -30,8 +33,24 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The Qt-free half, cross-built with mingw-w64; its tests run under Wine.
+configure-windows: deps
+	@cmake -S . -B $(WIN_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTARNWICK_WERROR=$(WERROR) \
+	  -DTARNWICK_BUILD_UI=OFF -DTARNWICK_BUILD_BENCH=OFF >/dev/null
+
+windows: configure-windows
+	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS) --target windows_zip
+
+# The Linux tarnwick-find too: a test compares its rows with the Windows one's.
+test-windows: configure-windows configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tarnwick-find
+	@cmake -S . -B $(WIN_BUILD_DIR) -DTARNWICK_LINUX_FIND=$(CURDIR)/$(BUILD_DIR)/bin/tarnwick-find >/dev/null
+	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS)
+	cd $(WIN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(DEB_DIR)
+	rm -rf $(BUILD_DIR) $(DEB_DIR) $(WIN_BUILD_DIR) dist
 
 # The Debian package, built apart with the flags Debian builds its own with.
 deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all

@@ -1,8 +1,5 @@
 #include "cli/FindCommand.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +9,7 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Progress.h"
+#include "cli/Terminal.h"
 #include "fileclasses/colFiles.h"
 #include "fsutil/ts.h"
 #include "platform/HostPaths.h"
@@ -25,14 +23,10 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kProgram = "tarnwick-find";
+constexpr int kOut = 1;  // standard output and error
+constexpr int kErr = 2;
 
-void Say(const std::string& text) { WriteAll(STDERR_FILENO, std::string(kProgram) + ": " + text + "\n"); }
-
-int TerminalColumns(int fd) {
-    winsize size{};
-    if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-    return 80;
-}
+void Say(const std::string& text) { WriteAll(kErr, std::string(kProgram) + ": " + text + "\n"); }
 
 // FOLDER as the search takes it: a Linux path ("/x", "~/x") as its Windows text.
 std::string SearchFolder(const Options& options) { return platform::FromUserFolder(options.folder); }
@@ -72,19 +66,19 @@ void AppendHeader(std::string& out, const Options& options) {
 // Searches with the window's collection, the progress line on a terminal.
 void Search(colFiles& files, const Options& options) {
     const std::string spec = ts::EnsureEndsWith(SearchFolder(options), "\\") + options.pattern;
-    if (!isatty(STDERR_FILENO)) {
+    if (!IsTerminal(kErr)) {
         files.LoadFiles(spec, options.recursive, nullptr);
         return;
     }
     ProgressLine progress(
-        files, [](std::string_view text) { WriteAll(STDERR_FILENO, text); }, TerminalColumns(STDERR_FILENO));
+        files, [](std::string_view text) { WriteAll(kErr, text); }, TerminalColumns(kErr));
     files.LoadFiles(spec, options.recursive, &progress);
     progress.Finish();
 }
 
 // The errno of a failed write, 0 when all went out.
 int List(const colFiles& files, const Options& options) {
-    Output out(STDOUT_FILENO);
+    Output out(kOut);
     AppendHeader(out.Buffer(), options);
     for (const auto& file : files) {
         AppendRow(out.Buffer(), options, *file);
@@ -103,6 +97,7 @@ std::string Summary(std::int32_t count, std::chrono::steady_clock::duration elap
 }  // namespace
 
 int RunFind(const std::vector<std::string>& args) {
+    UseBinaryOutput();
     const auto start = std::chrono::steady_clock::now();
     const ParsedArguments parsed = ParseArguments(args);
     const Options& options = parsed.options;
@@ -110,9 +105,9 @@ int RunFind(const std::vector<std::string>& args) {
         Say(parsed.error + " (see '" + std::string(kProgram) + " --help')");
         return kExitUsage;
     }
-    if (options.help) return WriteAll(STDOUT_FILENO, HelpText()) ? kExitOk : kExitFailure;
+    if (options.help) return WriteAll(kOut, HelpText()) ? kExitOk : kExitFailure;
     if (options.version)
-        return WriteAll(STDOUT_FILENO, std::string(kProgram) + " " TARNWICK_VERSION "\n") ? kExitOk : kExitFailure;
+        return WriteAll(kOut, std::string(kProgram) + " " TARNWICK_VERSION "\n") ? kExitOk : kExitFailure;
     if (auto problem = FolderProblem(options)) {
         Say(*problem);
         return kExitFailure;
@@ -124,7 +119,7 @@ int RunFind(const std::vector<std::string>& args) {
         Say(std::string("cannot write the listing: ") + std::strerror(error));
         return kExitFailure;
     }
-    WriteAll(STDERR_FILENO, Summary(files.Count(), std::chrono::steady_clock::now() - start));
+    WriteAll(kErr, Summary(files.Count(), std::chrono::steady_clock::now() - start));
     return kExitOk;
 }
 

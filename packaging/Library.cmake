@@ -19,12 +19,13 @@ foreach(header ${TARNWICK_PUBLIC_HEADERS})
   install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION ${TARNWICK_INCLUDEDIR}/${folder} COMPONENT Development)
 endforeach()
 
+set_target_properties(tarnwick_api PROPERTIES EXPORT_NAME api)
 set_target_properties(tarnwick_platform PROPERTIES EXPORT_NAME platform)
 set_target_properties(tarnwick_fsutil PROPERTIES EXPORT_NAME fsutil)
 set_target_properties(tarnwick_fileclasses PROPERTIES EXPORT_NAME fileclasses)
 set_target_properties(tarnwick_core PROPERTIES EXPORT_NAME core)
 target_compile_features(tarnwick_core INTERFACE cxx_std_20)
-install(TARGETS tarnwick_platform tarnwick_fsutil tarnwick_fileclasses tarnwick_core
+install(TARGETS tarnwick_api tarnwick_platform tarnwick_fsutil tarnwick_fileclasses tarnwick_core
   EXPORT TarnwickTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
   INCLUDES DESTINATION ${TARNWICK_INCLUDEDIR})

@@ -4,14 +4,47 @@
 // mapping functions to set drives and shares up.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/runtime/CaseFold.h"
 
 namespace platform {
 
 // Both "\" and "/" separate the elements of a name that reaches the host.
 inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+// What separates the elements of the host's own paths.
+#ifdef _WIN32
+inline constexpr char kHostSeparator = '\\';
+#else
+inline constexpr char kHostSeparator = '/';
+#endif
+
+// "A" to "Z" in either case.
+inline bool IsDriveLetter(char c) {
+    const char upper = rt::FoldAscii(c);
+    return upper >= 'A' && upper <= 'Z';
+}
+
+// True when the text begins with a drive: a letter and ":" ("C:", "c:\x").
+inline bool HasDriveSpec(std::string_view text) { return text.size() >= 2 && text[1] == ':' && IsDriveLetter(text[0]); }
+
+// True when a host path is a folder or lies below it; "/" holds every
+// absolute path.
+// The folder without trailing "/" ("/" stays "/").
+inline std::string_view TrimmedFolder(std::string_view folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+    return folder;
+}
+
+inline bool FolderHolds(std::string_view folder, std::string_view path) {
+    folder = TrimmedFolder(folder);
+    if (folder == "/") return !path.empty() && path.front() == '/';
+    return path.substr(0, folder.size()) == folder && (path.size() == folder.size() || path[folder.size()] == '/');
+}
 
 // Maps drive letter (A to Z, either case) to a host folder; an empty folder
 // removes the mapping. By default Z: is mapped to "/" and D: to the user's
@@ -38,6 +71,11 @@ char CurrentDrive();
 // stands for a "\" of the host name.
 std::optional<std::string> ToHostPath(std::string_view text);
 
+// The full Windows text of a name, as the system's GetFullPathName gives
+// it: a relative or rooted name on the current folder or drive, "/" as
+// "\", "." and ".." resolved by the text alone.
+std::string FullPathText(std::string_view text);
+
 // The Windows text of an absolute host path: on the mapped drive with the
 // longest folder that holds it (else Z:), "\" inside a host name shown as
 // U+F05C. "/home/me/Music" is "D:\Music" when D: is "/home/me".
@@ -51,16 +89,12 @@ std::string FromUserFolder(std::string_view typed);
 // A Windows path text as the user reads it on this host: its host path, or
 // the text itself when it maps to none. For display only.
 std::string DisplayPath(std::string_view text);
-// Where the name of a file begins in its display path: after the last "/",
-// or at 0.
-inline std::size_t DisplayNameStart(std::string_view displayPath) { return displayPath.rfind('/') + 1; }
+// Where the name of a file begins in its display path: after the last host
+// separator, or at 0.
+inline std::size_t DisplayNameStart(std::string_view displayPath) { return displayPath.rfind(kHostSeparator) + 1; }
 
 // A host name element as the system shows it: each "\" becomes U+F05C.
 std::string ToSystemName(std::string_view hostName);
-
-// The host folder of a network share mounted here (nfs, cifs, ...) or
-// registered, for "\\server\share"; nullopt when unknown.
-std::optional<std::string> ShareFolder(std::string_view server, std::string_view share);
 
 struct Share {
     std::string folder;
@@ -68,6 +102,30 @@ struct Share {
 };
 // The share "\\server\share" as registered or mounted; nullopt when unknown.
 std::optional<Share> FindShare(std::string_view server, std::string_view share);
+
+// The host folder of a network share mounted here (nfs, cifs, ...) or
+// registered, for "\\server\share"; nullopt when unknown.
+inline std::optional<std::string> ShareFolder(std::string_view server, std::string_view share) {
+    auto found = FindShare(server, share);
+    if (!found) return std::nullopt;
+    return std::move(found->folder);
+}
+
+// The drive (of 26 mapped folders, "A" first) whose folder holds a path,
+// the longest such folder winning; 0 when none does.
+template <typename Holds>
+char DriveHolding(const std::array<std::optional<std::string>, 26>& drives, Holds holds) {
+    char best = 0;
+    std::size_t bestLength = 0;
+    for (std::size_t i = 0; i < drives.size(); ++i) {
+        const auto& folder = drives[i];
+        if (folder && holds(*folder) && (best == 0 || TrimmedFolder(*folder).size() > bestLength)) {
+            best = static_cast<char>('A' + i);
+            bestLength = TrimmedFolder(*folder).size();
+        }
+    }
+    return best;
+}
 
 // The parts of a name "\\server\share\rest": the share runs to the next
 // separator or the end, and rest keeps its leading separator. nullopt unless
@@ -77,6 +135,15 @@ struct ShareName {
     std::string_view share;
     std::string_view rest;
 };
-std::optional<ShareName> SplitShareName(std::string_view text);
+inline std::optional<ShareName> SplitShareName(std::string_view text) {
+    if (text.size() < 2 || !IsPathSeparator(text[0]) || !IsPathSeparator(text[1])) return std::nullopt;
+    std::size_t serverEnd = 2;
+    while (serverEnd < text.size() && !IsPathSeparator(text[serverEnd])) ++serverEnd;
+    if (serverEnd >= text.size()) return std::nullopt;
+    std::size_t shareEnd = serverEnd + 1;
+    while (shareEnd < text.size() && !IsPathSeparator(text[shareEnd])) ++shareEnd;
+    return ShareName{text.substr(2, serverEnd - 2), text.substr(serverEnd + 1, shareEnd - serverEnd - 1),
+                     text.substr(shareEnd)};
+}
 
 }  // namespace platform

@@ -11,6 +11,7 @@ packages=(
   hyperfine fd-find python3 time strace dbus-daemon
   qt6-tools-dev libqt6opengl6-dev
   lintian desktop-file-utils appstream man-db
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 missing=()

@@ -139,6 +139,11 @@ HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uSt
         lpReOpenBuff->nErrCode = static_cast<WORD>(platform::posix::kErrorInvalidParameter);
         return HFILE_ERROR;
     }
+    // The full name, cut to the field, whether the file opens or not.
+    const std::string full = platform::FullPathText(lpFileName);
+    const std::size_t kept = std::min(full.size(), sizeof lpReOpenBuff->szPathName - 1);
+    std::memcpy(lpReOpenBuff->szPathName, full.data(), kept);
+    lpReOpenBuff->szPathName[kept] = '\0';
     DWORD error = 0;
     const int fd = platform::posix::OpenForReading(lpFileName, error);
     if (fd < 0) {

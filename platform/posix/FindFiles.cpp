@@ -143,7 +143,7 @@ bool IsRootFolder(std::string_view folder) {
     const auto last = folder.find_last_not_of("\\/");
     if (last == std::string_view::npos) return !folder.empty();
     const std::string_view body = folder.substr(0, last + 1);
-    if (body.size() == 2 && platform::IsDriveSpec(body)) return body.size() < folder.size();
+    if (body.size() == 2 && platform::HasDriveSpec(body)) return body.size() < folder.size();
     const auto share = platform::SplitShareName(folder);
     return share && !share->share.empty() && share->rest.find_first_not_of("\\/") == std::string_view::npos;
 }
@@ -245,9 +245,22 @@ int OpenFolder(std::string_view text) {
     return fd;
 }
 
+// "...\Sub\." names Sub itself and "...\Sub\.." the folder above, as the
+// system resolves "." and ".." before it looks: the entry of that folder in
+// its parent. The root has no such entry.
+bool BuildList(std::string_view text, FindList& list);
+
+bool BuildListOfResolved(std::string_view text, FindList& list) {
+    const std::string full = platform::FullPathText(text);
+    if (full.empty() || platform::IsPathSeparator(full.back())) return false;
+    return BuildList(full, list);
+}
+
 bool BuildList(std::string_view text, FindList& list) {
     const auto path = platform::SplitSearchPath(text);
     if (path.pattern.empty()) return false;
+    if (!path.folder.empty() && (path.pattern == "." || path.pattern == ".."))
+        return BuildListOfResolved(text, list);
     const platform::posix::UniqueFd folder(OpenFolder(path.folder));
     if (!folder.valid()) return false;
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/posix/CaseMatch.h"
 #include "platform/posix/Mounts.h"
@@ -25,17 +27,14 @@ struct Mappings {
 
 using posix::CurrentDirectory;
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::string UpperText(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = Upper(c);
+    for (char& c : out) c = rt::FoldAscii(c);
     return out;
 }
 
 int DriveIndex(char letter) {
-    const char upper = Upper(letter);
-    return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
+    return IsDriveLetter(letter) ? rt::FoldAscii(letter) - 'A' : -1;
 }
 
 // The user's home folder: $HOME, else the password database's entry.
@@ -79,31 +78,10 @@ Mappings& State() {
     return mappings;
 }
 
-// The folder without trailing "/" ("/" stays "/").
-std::string_view Trimmed(std::string_view folder) {
-    while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
-    return folder;
-}
-
-bool FolderHolds(std::string_view folder, std::string_view path) {
-    folder = Trimmed(folder);
-    if (folder == "/") return !path.empty() && path.front() == '/';
-    return path.substr(0, folder.size()) == folder && (path.size() == folder.size() || path[folder.size()] == '/');
-}
-
 // The mapped drive whose folder holds the absolute host path, the longest
 // folder winning (the first letter among equals); 0 when none holds it.
-char DriveHolding(std::string_view path) {
-    char best = 0;
-    std::size_t bestLength = 0;
-    for (std::size_t i = 0; i < 26; ++i) {
-        const auto& folder = State().drives[i];
-        if (folder && FolderHolds(*folder, path) && (best == 0 || Trimmed(*folder).size() > bestLength)) {
-            best = static_cast<char>('A' + i);
-            bestLength = Trimmed(*folder).size();
-        }
-    }
-    return best;
+char DriveHoldingPath(std::string_view path) {
+    return DriveHolding(State().drives, [path](const std::string& folder) { return FolderHolds(folder, path); });
 }
 
 // Appends the elements of a Windows path text to a host path, one "/" each,
@@ -153,7 +131,7 @@ std::optional<std::string> DriveToHost(std::string_view text) {
     const std::string_view rest = text.substr(2);
     if (rest.empty() || IsPathSeparator(rest.front())) return Join(*folder, rest);
     // "C:name" is relative to the current directory when that lies on C:.
-    if (Upper(CurrentDrive()) == Upper(text[0])) return Join(CurrentDirectory(), rest);
+    if (rt::FoldAscii(CurrentDrive()) == rt::FoldAscii(text[0])) return Join(CurrentDirectory(), rest);
     return Join(*folder, rest);
 }
 
@@ -195,13 +173,7 @@ char CurrentDrive() {
             if (State().drives[i]) return static_cast<char>('A' + i);
         return 0;
     }
-    return DriveHolding(CurrentDirectory());
-}
-
-std::optional<std::string> ShareFolder(std::string_view server, std::string_view share) {
-    auto found = FindShare(server, share);
-    if (!found) return std::nullopt;
-    return std::move(found->folder);
+    return DriveHoldingPath(CurrentDirectory());
 }
 
 std::optional<Share> FindShare(std::string_view server, std::string_view share) {
@@ -219,20 +191,9 @@ std::optional<Share> FindShare(std::string_view server, std::string_view share) 
     return std::nullopt;
 }
 
-std::optional<ShareName> SplitShareName(std::string_view text) {
-    if (text.size() < 2 || !IsPathSeparator(text[0]) || !IsPathSeparator(text[1])) return std::nullopt;
-    std::size_t serverEnd = 2;
-    while (serverEnd < text.size() && !IsPathSeparator(text[serverEnd])) ++serverEnd;
-    if (serverEnd >= text.size()) return std::nullopt;
-    std::size_t shareEnd = serverEnd + 1;
-    while (shareEnd < text.size() && !IsPathSeparator(text[shareEnd])) ++shareEnd;
-    return ShareName{text.substr(2, serverEnd - 2), text.substr(serverEnd + 1, shareEnd - serverEnd - 1),
-                     text.substr(shareEnd)};
-}
-
 std::optional<std::string> ToHostPath(std::string_view text) {
     if (text.size() >= 2 && IsPathSeparator(text[0]) && IsPathSeparator(text[1])) return UncToHost(text);
-    if (text.size() >= 2 && text[1] == ':' && DriveIndex(text[0]) >= 0) return DriveToHost(text);
+    if (HasDriveSpec(text)) return DriveToHost(text);
     if (!text.empty() && IsPathSeparator(text[0])) {
         auto folder = DriveFolder(CurrentDrive());
         if (!folder) return std::nullopt;
@@ -256,9 +217,9 @@ std::string ToSystemName(std::string_view hostName) {
 }
 
 std::string FromHostPath(std::string_view path) {
-    const char drive = DriveHolding(path);
+    const char drive = DriveHoldingPath(path);
     const char letter = drive == 0 ? 'Z' : drive;
-    const std::size_t skip = drive == 0 ? 0 : Trimmed(*DriveFolder(drive)).size();
+    const std::size_t skip = drive == 0 ? 0 : TrimmedFolder(*DriveFolder(drive)).size();
     std::string out{letter, ':'};
     std::string_view rest = path.substr(skip == 1 ? 0 : skip);  // a drive on "/" keeps the leading "/"
     if (rest.empty() || rest.front() != '/') out += '\\';
@@ -285,6 +246,69 @@ std::string FromUserFolder(std::string_view typed) {
 std::string DisplayPath(std::string_view text) {
     auto host = ToHostPath(text);
     return host ? posix::AsOnDisk(std::move(*host)) : std::string(text);
+}
+
+namespace {
+
+// The Windows text of the current directory, "X:\..." on its drive; empty
+// when no mapped drive holds it.
+std::string CurrentFolderText() {
+    const char drive = CurrentDrive();
+    const auto folder = DriveFolder(drive);
+    if (!folder) return {};
+    const std::string cwd = CurrentDirectory();
+    std::string text = std::string(1, drive) + ":\\" + cwd.substr(*folder == "/" ? 1 : folder->size());
+    for (char& c : text)
+        if (c == '/') c = '\\';
+    return text;
+}
+
+// The root of a full name ("X:\" or "\\server\share\") and its rest.
+std::pair<std::string, std::string_view> SplitRoot(std::string_view full) {
+    if (const auto share = SplitShareName(full))
+        return {"\\\\" + std::string(share->server) + "\\" + std::string(share->share) + "\\", share->rest};
+    return {std::string(full.substr(0, 2)) + "\\", full.substr(std::min<std::size_t>(full.size(), 2))};
+}
+
+// Elements joined by "\", "." dropped and ".." taking the one before it
+// away (never the root).
+std::string ResolveDots(std::string root, std::string_view rest) {
+    std::vector<std::string_view> kept;
+    std::size_t pos = 0;
+    while (pos <= rest.size()) {
+        std::size_t end = pos;
+        while (end < rest.size() && !IsPathSeparator(rest[end])) ++end;
+        const std::string_view element = rest.substr(pos, end - pos);
+        if (element == "..") {
+            if (!kept.empty()) kept.pop_back();
+        } else if (!element.empty() && element != ".") {
+            kept.push_back(element);
+        }
+        pos = end + 1;
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) root.append(i == 0 ? "" : "\\").append(kept[i]);
+    if (!rest.empty() && IsPathSeparator(rest.back()) && !kept.empty()) root += '\\';
+    return root;
+}
+
+}  // namespace
+
+std::string FullPathText(std::string_view text) {
+    std::string full;
+    if (SplitShareName(text) || (HasDriveSpec(text) && text.size() > 2 && IsPathSeparator(text[2]))) {
+        full = text;
+    } else if (!text.empty() && IsPathSeparator(text[0])) {
+        full = std::string(1, CurrentDrive()) + ":" + std::string(text);
+    } else {
+        const bool onOtherDrive = HasDriveSpec(text) && rt::FoldAscii(text[0]) != rt::FoldAscii(CurrentDrive());
+        if (onOtherDrive) {
+            full = std::string(text.substr(0, 2)) + "\\" + std::string(text.substr(2));
+        } else {
+            full = CurrentFolderText() + "\\" + std::string(HasDriveSpec(text) ? text.substr(2) : text);
+        }
+    }
+    const auto [root, rest] = SplitRoot(full);
+    return ResolveDots(root, rest);
 }
 
 }  // namespace platform

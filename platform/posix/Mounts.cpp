@@ -2,6 +2,8 @@
 // is missing, /proc/self/mounts).
 #include "platform/posix/Mounts.h"
 
+#include "platform/HostPaths.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,12 +57,6 @@ std::vector<MountEntry> ReadMountsTable() {
         mounts.push_back({DecodeField(source), DecodeField(target), type, options});
     }
     return mounts;
-}
-
-bool FolderHolds(const std::string& folder, const std::string& path) {
-    if (folder == "/") return !path.empty() && path.front() == '/';
-    return path.compare(0, folder.size(), folder) == 0 &&
-           (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
 // The mount of what a statx call describes: by id where the kernel gives

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fsutil/mAPIConstants.h"
+#include "platform/HostPaths.h"
 
 namespace api {
 
@@ -10,10 +11,7 @@ namespace {
 
 bool StartsUNC(const char* path) { return path[0] == '\\' && path[1] == '\\'; }
 
-bool HasDrive(const char* path) {
-    const char c = path[0];
-    return ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && path[1] == ':';
-}
+bool HasDrive(const char* path) { return platform::HasDriveSpec(path); }
 
 // Length of the "\\server\share" prefix: up to the "\" after the share.
 std::size_t UNCRootLength(const char* path) {
@@ -23,15 +21,30 @@ std::size_t UNCRootLength(const char* path) {
     return shareEnd == nullptr ? std::strlen(path) : static_cast<std::size_t>(shareEnd - path);
 }
 
+// Any character before the ":" makes a drive for the root rule ("1:\" is a
+// root); only PathGetDriveNumberA asks for a letter.
+bool HasDriveLikeSpec(const char* path) { return path[0] != '\0' && path[1] == ':'; }
+
+// "\\?\C:\..." and "\\.\C:\...": the drive's root after the prefix.
+bool IsPrefixedDriveRoot(const char* path) {
+    return StartsUNC(path) && (path[2] == '?' || path[2] == '.') && path[3] == '\\' && HasDriveLikeSpec(path + 4) &&
+           path[6] == '\\';
+}
+
 }  // namespace
 
 BOOL PathStripToRootA(char* pszPath) {
     if (pszPath == nullptr) return FALSE;
+    // The system keeps "\\?\C:\" but does not count it as a root.
+    if (IsPrefixedDriveRoot(pszPath)) {
+        pszPath[7] = '\0';
+        return FALSE;
+    }
     if (StartsUNC(pszPath)) {
         pszPath[UNCRootLength(pszPath)] = '\0';
         return TRUE;
     }
-    if (HasDrive(pszPath)) {
+    if (HasDriveLikeSpec(pszPath)) {
         const bool rooted = pszPath[2] == '\\';
         pszPath[rooted ? 3 : 2] = '\0';
         return rooted ? TRUE : FALSE;
@@ -46,8 +59,7 @@ BOOL PathStripToRootA(char* pszPath) {
 
 int PathGetDriveNumberA(const char* pszPath) {
     if (pszPath == nullptr || !HasDrive(pszPath)) return -1;
-    const char c = pszPath[0];
-    return (c >= 'a' ? c - 'a' : c - 'A');
+    return rt::FoldAscii(pszPath[0]) - 'A';
 }
 
 BOOL PathIsUNCA(const char* pszPath) { return (pszPath != nullptr && StartsUNC(pszPath)) ? TRUE : FALSE; }

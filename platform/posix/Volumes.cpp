@@ -189,7 +189,7 @@ std::optional<HostRoot> RootFolder(const char* root) {
     if (root == nullptr) return CurrentDriveRoot();
     const std::string_view text(root);
     if (text.size() == 1 && IsPathSeparator(text[0])) return CurrentDriveRoot();
-    if (text.size() == 3 && text[1] == ':' && IsPathSeparator(text[2])) {
+    if (text.size() == 3 && HasDriveSpec(text) && IsPathSeparator(text[2])) {
         auto folder = DriveFolder(text[0]);
         if (!folder) return std::nullopt;
         return HostRoot{*folder, false};

@@ -1,18 +1,10 @@
 #include "platform/runtime/CaseFold.h"
 
-#include <locale.h>
-#include <wctype.h>
+#include "platform/RuntimeServices.h"
 
 namespace rt {
 
 namespace {
-
-// The UTF-8 locale whose case tables we borrow; null when the system has
-// none, and then only ASCII letters fold.
-locale_t Utf8Locale() {
-    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return locale;
-}
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -72,9 +64,8 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
 
 char32_t FoldCodePoint(char32_t c) {
     if (c < 0x80) return static_cast<char32_t>(FoldAscii(static_cast<char>(c)));
-    const locale_t locale = Utf8Locale();
-    if (c >= kInvalidByteBase || locale == nullptr) return c;
-    const auto upper = static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), locale));
+    if (c >= kInvalidByteBase) return c;
+    const char32_t upper = platform::SystemUpperCase(c);
     return upper < 0x80 ? c : upper;
 }
 

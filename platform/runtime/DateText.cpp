@@ -1,7 +1,5 @@
 #include "platform/runtime/DateText.h"
 
-#include <cmath>
-
 namespace rt {
 
 namespace {
@@ -17,9 +15,8 @@ void PutDigits(char* out, int value, int width) {
 }  // namespace
 
 void AppendDateIsoText(std::string& out, Date date) {
-    if (!std::isfinite(date) || std::trunc(date) < kMinDate || std::trunc(date) > kMaxDate) return;
-    const DateParts parts = SplitDate(date);
-    if (parts.year > 9999) return;  // the last day rounded up to the next one
+    DateParts parts;
+    if (!TrySplitDate(date, parts)) return;
     const std::size_t at = out.size();
     out += "0000-00-00T00:00:00Z";
     char* text = &out[at];

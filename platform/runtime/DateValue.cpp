@@ -77,4 +77,12 @@ DateParts SplitDate(Date date) {
     return parts;
 }
 
+bool TrySplitDate(Date date, DateParts& parts) {
+    if (!std::isfinite(date) || std::trunc(date) < kMinDate || std::trunc(date) > kMaxDate) return false;
+    const DateParts split = SplitDate(date);
+    if (split.year > 9999) return false;  // the last day rounded up to the next one
+    parts = split;
+    return true;
+}
+
 }  // namespace rt

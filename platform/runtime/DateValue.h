@@ -30,7 +30,13 @@ struct DateParts {
 // between 0100-01-01 00:00:00 and 9999-12-31 23:59:59.
 std::optional<Date> MakeDate(const DateParts& parts);
 
-// The calendar day and time of a date, to the nearest second.
+// The calendar day and time of a date, to the nearest second, on the
+// proleptic Gregorian calendar whatever the year (file times reach 30828).
 DateParts SplitDate(Date date);
+
+// The same for a date value: false, and parts left as they were, when the
+// value is no number or its day (rounded to the second) lies outside
+// 0100-01-01 to 9999-12-31, rather than giving year 99 or 10000.
+bool TrySplitDate(Date date, DateParts& parts);
 
 }  // namespace rt

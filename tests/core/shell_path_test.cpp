@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fsutil/mAPIConstants.h"
+#include "tests/support/Backend.h"
 
 namespace {
 
@@ -30,7 +31,14 @@ const ShellRow kRows[] = {
     {"", false, "", -1, false, false, false},
     {"a:", false, "a:", 0, false, false, false},
     {R"(z:\)", true, R"(z:\)", 25, false, false, false},
-    {"1:", false, "", -1, false, false, false},
+    // Only PathGetDriveNumberA asks for a letter before the ":".
+    {"1:", false, "1:", -1, false, false, false},
+    {R"(1:\x)", true, R"(1:\)", -1, false, false, false},
+    {"1:x", false, "1:", -1, false, false, false},
+    // Device and long-name prefixes keep the drive's root but are no root.
+    {R"(\\?\C:\x)", false, R"(\\?\C:\)", -1, true, false, false},
+    {R"(\\.\C:\x)", false, R"(\\.\C:\)", -1, true, false, false},
+    {R"(\\.\pipe\x)", true, R"(\\.\pipe)", -1, true, false, false},
 };
 
 TEST(ShellPath, Table) {
@@ -42,7 +50,9 @@ TEST(ShellPath, Table) {
         EXPECT_EQ(std::string(buffer.data()), row.root);
         EXPECT_EQ(api::PathGetDriveNumberA(row.text.c_str()), row.drive);
         EXPECT_EQ(api::PathIsUNCA(row.text.c_str()) != 0, row.unc);
-        EXPECT_EQ(api::PathIsUNCServerA(row.text.c_str()) != 0, row.uncServer);
+        if (!(row.uncServer && testsupport::WineMissesUncServer())) {
+            EXPECT_EQ(api::PathIsUNCServerA(row.text.c_str()) != 0, row.uncServer);
+        }
         EXPECT_EQ(api::PathIsUNCServerShareA(row.text.c_str()) != 0, row.uncServerShare);
     }
 }

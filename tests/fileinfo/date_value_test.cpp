@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "fsutil/ts.h"
 #include "platform/runtime/DateValue.h"
@@ -47,6 +48,23 @@ TEST(DateValue, DaysSince1899WithTheTimeAddedAwayFromZero) {
     }
 }
 
+// Outside the years 100 to 9999 a date value does not split, and the record
+// keeps what it held; the last second of 9999 rounds up to no date.
+TEST(DateValue, SplittingOutsideTheYears100To9999FailsAndLeavesTheRecord) {
+    const rt::Date rows[] = {rt::kMinDate - 1, rt::kMaxDate + 1, rt::kMaxDate + 86399.6 / 86400.0,
+                             std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    for (const rt::Date date : rows) {
+        SCOPED_TRACE(date);
+        rt::DateParts parts{1234, 5, 6, 7, 8, 9};
+        EXPECT_FALSE(rt::TrySplitDate(date, parts));
+        EXPECT_EQ(parts.year, 1234);
+        EXPECT_EQ(parts.second, 9);
+    }
+    rt::DateParts first;
+    ASSERT_TRUE(rt::TrySplitDate(rt::kMinDate, first));
+    EXPECT_EQ(first.year, 100);
+}
+
 TEST(DateValue, FieldsThatFormNoDateHaveNoValue) {
     const rt::DateParts rows[] = {
         {0, 0, 0, 0, 0, 0},       {99, 12, 31, 0, 0, 0},  {10000, 1, 1, 0, 0, 0}, {2021, 0, 1, 0, 0, 0},
@@ -81,17 +99,26 @@ TEST(TimeConversion, FileTimesBecomeUtcDatesOnWholeSeconds) {
     }
 }
 
-TEST(TimeConversion, DatesDoNotDependOnTheLocalTimeZone) {
-    const char* saved = std::getenv("TZ");
-    const std::string restore = saved ? saved : "";
-    setenv("TZ", "EET-2", 1);  // two hours east of UTC
-    tzset();
-    const double date = ts::FileTimeToDate(FileTime(kTicksTo1970 + 12ULL * 3600 * kTicksPerSecond));
-    if (saved)
-        setenv("TZ", restore.c_str(), 1);
+// Sets the C library's time zone; null removes the setting.
+void SetTimeZone(const char* zone) {
+#ifdef _WIN32
+    _putenv_s("TZ", zone ? zone : "");
+    _tzset();
+#else
+    if (zone)
+        setenv("TZ", zone, 1);
     else
         unsetenv("TZ");
     tzset();
+#endif
+}
+
+TEST(TimeConversion, DatesDoNotDependOnTheLocalTimeZone) {
+    const char* saved = std::getenv("TZ");
+    const std::string restore = saved ? saved : "";
+    SetTimeZone("EET-2");  // two hours east of UTC
+    const double date = ts::FileTimeToDate(FileTime(kTicksTo1970 + 12ULL * 3600 * kTicksPerSecond));
+    SetTimeZone(saved ? restore.c_str() : nullptr);
     EXPECT_DOUBLE_EQ(date, 25569.5);
 }
 

@@ -1,10 +1,14 @@
 #include "tests/support/TempTree.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dirent.h>
-#include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -16,10 +20,15 @@ namespace testsupport {
 
 namespace {
 
+// A new folder of our own under the system's temporary folder.
 fs::path MakeRoot() {
-    std::string pattern = (fs::temp_directory_path() / "tarnwick-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
+    static std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path root = fs::temp_directory_path() / ("tarnwick-test-" + std::to_string(random() % 1000000000));
+        std::error_code error;
+        if (fs::create_directory(root, error)) return root;
+    }
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 // Gives every folder back its permissions so that the tree can be removed.
@@ -73,6 +82,13 @@ std::string TempTree::Windows(const std::string& relative) const {
     return text;
 }
 
+#ifdef _WIN32
+int OpenDescriptorCount() {
+    DWORD count = 0;
+    GetProcessHandleCount(GetCurrentProcess(), &count);
+    return static_cast<int>(count);
+}
+#else
 int OpenDescriptorCount() {
     int count = 0;
     if (DIR* dir = opendir("/proc/self/fd")) {
@@ -83,5 +99,6 @@ int OpenDescriptorCount() {
     }
     return count;
 }
+#endif
 
 }  // namespace testsupport

@@ -36,7 +36,7 @@ private:
     char drive_ = 0;
 };
 
-// Number of file descriptors this process has open.
+// Number of file descriptors (on Windows: handles) this process has open.
 int OpenDescriptorCount();
 
 }  // namespace testsupport

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the prefix given first, headless and
+# quiet, making the prefix on first use (one wineboot, under a lock, so that
+# tests started side by side wait for it instead of booting twice).
+#   wine-run.sh PREFIX [--display] PROGRAM.exe ARGS...
+# --display runs on a virtual X display when none is set (window tests).
+set -euo pipefail
+
+export WINEPREFIX="$(realpath -m "$1")"
+shift
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No prompts to install .NET or the HTML engine: nothing of ours uses them.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+export WINEARCH=win64
+
+display=0
+if [ "${1:-}" = --display ]; then
+  display=1
+  shift
+fi
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      wineboot --init >/dev/null 2>&1 || true
+      wineserver --wait
+    fi
+  ) 9>"$WINEPREFIX.lock"
+fi
+
+# A server that outlives each program by half a minute: tests start one
+# program after another, and a fresh server for each costs seconds.
+setsid wineserver -p30 </dev/null >/dev/null 2>&1 &
+
+if [ "$display" = 1 ] && [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a wine "$@"
+fi
+if [ "$display" = 0 ]; then unset DISPLAY WAYLAND_DISPLAY; fi
+exec wine "$@"

@@ -1,0 +1,52 @@
+// Win32 backend: what the portable run time asks of the system (the file
+// information of an open name for lengths, the invariant locale's case
+// table).
+#include "platform/RuntimeServices.h"
+
+#include "platform/win32/LongPath.h"
+
+namespace platform {
+
+Measurement MeasureName(std::string_view name) {
+    Measurement out;
+    const auto system = win32::ToSystemName(name);
+    if (!system) {
+        out.error = "path not found";
+        return out;
+    }
+    // No access asked: the file's facts only, links followed, nothing read.
+    const ::HANDLE file = CreateFileW(win32::ExtendedPath(system->text).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ::BY_HANDLE_FILE_INFORMATION info{};
+    if (file == reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE) || !::GetFileInformationByHandle(file, &info)) {
+        out.error = "error " + std::to_string(GetLastError());
+        if (file != reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE)) ::CloseHandle(file);
+        return out;
+    }
+    ::CloseHandle(file);
+    out.reached = true;
+    out.folder = (info.dwFileAttributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0;
+    out.length = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    return out;
+}
+
+char32_t SystemUpperCase(char32_t c) {
+    wchar_t in[2];
+    int length = 1;
+    if (c >= 0x10000) {
+        in[0] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+        in[1] = static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        length = 2;
+    } else {
+        in[0] = static_cast<wchar_t>(c);
+    }
+    wchar_t out[4] = {};
+    const int got = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, in, length, out, 4, nullptr, nullptr, 0);
+    if (got == 1) return out[0];
+    if (got == 2 && out[0] >= 0xD800 && out[0] < 0xDC00)
+        return 0x10000 + ((static_cast<char32_t>(out[0]) - 0xD800) << 10) + (static_cast<char32_t>(out[1]) - 0xDC00);
+    return c;
+}
+
+}  // namespace platform
