@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core
   hyperfine fd-find python3 time strace
+  clang-14 libclang-rt-14-dev  # make fuzz: clang's libFuzzer and sanitizer run times
 )
 
 missing=()

@@ -67,6 +67,7 @@ const Case kCases[] = {
     {"*.TXT", "\xC3\x84.txt", true},        // Ä.txt
     {"\xE1\xBA\x9E*", "\xC3\x9F.txt", true},  // capital sharp s and sharp s
     {"\xC3\x9F", "\xE1\xBA\x9E", true},
+    {"*.\xCF\x91", "z.\xCF\xB4", true},      // theta symbol and capital theta symbol
     {"k*", "\xE2\x84\xAA", false},          // the Kelvin sign is no k
     {"s", "\xC5\xBF", false},               // nor long s an s
     {"?", "\xFF", true},
