@@ -1,5 +1,6 @@
-# The two set-up commands: `make run` and `make test`; and for Windows,
-# `make windows` (the zip) and `make test-windows` (the suites under Wine).
+# The two set-up commands, `make run` and `make test`; for Windows, `make
+# windows` (the zip) and `make test-windows` (the suites under Wine); and the
+# checks that keep the code sound: `make test-sanitize` and `make fuzz`.
 BUILD_DIR ?= build
 WIN_BUILD_DIR ?= build-win64
 BUILD_TYPE ?= RelWithDebInfo
@@ -12,7 +13,7 @@ MAKEFLAGS += --no-print-directory
 
 DEB_DIR ?= build-deb
 
-.PHONY: run test deps configure build clean deb test-deb windows test-windows configure-windows
+.PHONY: run test test-sanitize fuzz deps configure build clean deb test-deb windows test-windows configure-windows
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -23,6 +24,37 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole suite under AddressSanitizer, UBSan and LeakSanitizer. Two jobs
+# at most: a sanitized build needs a lot of memory per compiler.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS = -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+SANITIZE_JOBS ?= 2
+
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Sanitize \
+	  -DCMAKE_CXX_FLAGS_SANITIZE="$(SANITIZE_FLAGS)" -DTARNWICK_BUILD_BENCH=OFF -DTARNWICK_WERROR=ON >/dev/null
+	@# The build runs each test program to list its cases, so it needs the options too.
+	@$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $(SANITIZE_JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(SANITIZE_JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, its corpus growing in $(FUZZ_DIR)
+# from the seeds in tests/fuzz/corpus. Built with clang: libFuzzer is its own.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= wildcard path_text host_paths dates formats
+FUZZ_CXX ?= clang++-14
+FUZZ_FLAGS = -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DCMAKE_BUILD_TYPE=Fuzz \
+	  -DCMAKE_CXX_FLAGS_FUZZ="$(FUZZ_FLAGS)" -DTARNWICK_BUILD_FUZZ=ON -DTARNWICK_WERROR=ON \
+	  -DTARNWICK_BUILD_UI=OFF -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@tests/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 deps:
 	@scripts/install-deps.sh
@@ -50,7 +82,7 @@ test-windows: configure-windows configure
 	cd $(WIN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(DEB_DIR) $(WIN_BUILD_DIR) dist
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(DEB_DIR) $(WIN_BUILD_DIR) dist
 
 # The Debian package, built apart with the flags Debian builds its own with.
 deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all

@@ -22,5 +22,7 @@ Measurement MeasureName(std::string_view name);
 // The system's simple upper-case mapping of one code point; c itself when
 // it has none.
 char32_t SystemUpperCase(char32_t c);
+// The same for the lower-case mapping.
+char32_t SystemLowerCase(char32_t c);
 
 }  // namespace platform

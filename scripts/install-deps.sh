@@ -12,6 +12,7 @@ packages=(
   qt6-tools-dev libqt6opengl6-dev
   lintian desktop-file-utils appstream man-db
   g++-mingw-w64-x86-64-posix wine wine64 googletest
+  clang-14 libclang-rt-14-dev  # make fuzz: clang's libFuzzer and sanitizer run times
 )
 
 missing=()

@@ -63,4 +63,10 @@ char32_t SystemUpperCase(char32_t c) {
     return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), locale));
 }
 
+char32_t SystemLowerCase(char32_t c) {
+    const locale_t locale = Utf8Locale();
+    if (locale == nullptr) return c;
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), locale));
+}
+
 }  // namespace platform

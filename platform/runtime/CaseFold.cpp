@@ -8,26 +8,6 @@ namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c >= kInvalidByteBase) {
-        out += static_cast<char>(c - kInvalidByteBase);
-    } else if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
@@ -62,11 +42,35 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
     return c;
 }
 
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c >= kInvalidByteBase) {
+        out += static_cast<char>(c - kInvalidByteBase);
+    } else if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 char32_t FoldCodePoint(char32_t c) {
     if (c < 0x80) return static_cast<char32_t>(FoldAscii(static_cast<char>(c)));
     if (c >= kInvalidByteBase) return c;
-    const char32_t upper = platform::SystemUpperCase(c);
-    return upper < 0x80 ? c : upper;
+    // Through the lower-case form first: letters whose upper-case forms differ
+    // but that fold alike (U+1E9E and U+00DF, the ohm sign and omega) meet there.
+    char32_t lower = platform::SystemLowerCase(c);
+    if (lower < 0x80) lower = c;
+    const char32_t upper = platform::SystemUpperCase(lower);
+    return upper < 0x80 ? lower : upper;
 }
 
 std::string FoldText(std::string_view text) {

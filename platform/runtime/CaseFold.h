@@ -18,14 +18,18 @@ inline constexpr char32_t kInvalidByteBase = 0x110000;
 // The code point at pos, and pos moved past it. pos must be below the size.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos);
 
-// The upper-case form used for comparisons: a-z as A-Z, other letters by
-// their simple upper-case mapping. A non-ASCII letter never folds onto an
-// ASCII one (so U+017F long s stays apart from S), which keeps ASCII bytes
-// comparable byte by byte.
+// The form used for comparisons: a-z as A-Z, other letters as the upper-case
+// form of their lower-case form, so that two letters meet whenever simple case
+// folding joins them. A non-ASCII letter never folds onto an ASCII one (so
+// U+017F long s stays apart from S), which keeps ASCII bytes comparable byte
+// by byte.
 char32_t FoldCodePoint(char32_t c);
 
 // ASCII letters folded alone: the cheap test for texts known to be ASCII.
 inline char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The code point as UTF-8; one that stands for an invalid byte as that byte.
+void AppendUtf8(std::string& out, char32_t c);
 
 // Order of a folder listing, also used wherever names are sorted: bytes
 // compared with a-z read as A-Z; names equal but for case in plain byte

@@ -31,7 +31,11 @@ Measurement MeasureName(std::string_view name) {
     return out;
 }
 
-char32_t SystemUpperCase(char32_t c) {
+namespace {
+
+// One code point through LCMapStringEx with the given mapping; c itself
+// when the mapping gives none.
+char32_t MapCase(char32_t c, DWORD mapping) {
     wchar_t in[2];
     int length = 1;
     if (c >= 0x10000) {
@@ -42,11 +46,16 @@ char32_t SystemUpperCase(char32_t c) {
         in[0] = static_cast<wchar_t>(c);
     }
     wchar_t out[4] = {};
-    const int got = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, in, length, out, 4, nullptr, nullptr, 0);
+    const int got = LCMapStringEx(LOCALE_NAME_INVARIANT, mapping, in, length, out, 4, nullptr, nullptr, 0);
     if (got == 1) return out[0];
     if (got == 2 && out[0] >= 0xD800 && out[0] < 0xDC00)
         return 0x10000 + ((static_cast<char32_t>(out[0]) - 0xD800) << 10) + (static_cast<char32_t>(out[1]) - 0xDC00);
     return c;
 }
+
+}  // namespace
+
+char32_t SystemUpperCase(char32_t c) { return MapCase(c, LCMAP_UPPERCASE); }
+char32_t SystemLowerCase(char32_t c) { return MapCase(c, LCMAP_LOWERCASE); }
 
 }  // namespace platform

@@ -1,29 +1,17 @@
 // Running out of memory in the middle of a search: the failure reaches the
 // caller, the files added until then stay, no descriptor stays open, and the
-// next search starts afresh. Its own executable, as it replaces operator new.
+// next search starts afresh. Its own executable, as it replaces operator new
+// (FailingNew.cpp).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "fileclasses/colFiles.h"
+#include "tests/search/FailingNew.h"
 #include "tests/search/SearchSupport.h"
 #include "tests/support/TempTree.h"
-
-namespace {
-// Allocations left before the next one fails; negative: none fails.
-long gAllocationsLeft = -1;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gAllocationsLeft >= 0 && gAllocationsLeft-- == 0) throw std::bad_alloc();
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -40,13 +28,13 @@ TEST(LoadFiles, OutOfMemoryAtAnyPointPassesOutCleanly) {
     for (; !finished; ++failAfter) {
         searchtest::RecordingSink sink;
         sink.log.reserve(1000);  // the sink's own allocations are not under test
-        gAllocationsLeft = failAfter;
+        testsupport::FailAllocationAfter(failAfter);
         try {
             files.LoadFiles("X:\\*.mp3", true, &sink);
             finished = true;
         } catch (const std::bad_alloc&) {
         }
-        gAllocationsLeft = -1;
+        testsupport::FailAllocationAfter(-1);
         // What was added stays: a beginning of the complete result.
         const auto kept = searchtest::Names(files);
         ASSERT_LE(kept.size(), complete.size());

@@ -1,6 +1,9 @@
 // The wildcard rule of the directory enumeration, as a table.
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <string>
 
 #include "platform/posix/Wildcard.h"
@@ -62,6 +65,9 @@ const Case kCases[] = {
     {"\xC3\xA9*", "e.txt", false},
     {"?.txt", "\xC3\xA9.txt", true},        // ? takes the two bytes of é
     {"*.TXT", "\xC3\x84.txt", true},        // Ä.txt
+    {"\xE1\xBA\x9E*", "\xC3\x9F.txt", true},  // capital sharp s and sharp s
+    {"\xC3\x9F", "\xE1\xBA\x9E", true},
+    {"*.\xCF\x91", "z.\xCF\xB4", true},      // theta symbol and capital theta symbol
     {"k*", "\xE2\x84\xAA", false},          // the Kelvin sign is no k
     {"s", "\xC5\xBF", false},               // nor long s an s
     {"?", "\xFF", true},
@@ -104,6 +110,45 @@ TEST(CaseFold, InvalidBytesStandForThemselves) {
     EXPECT_EQ(pos, text.size());
     EXPECT_EQ(rt::FoldText("Caf\xC3\xA9\xFF"), "CAF\xC3\x89\xFF");
     EXPECT_EQ(rt::FoldText("\xC0\xAF"), "\xC0\xAF");  // an overlong "/" stays two bytes
+}
+
+// Pairs that simple case folding joins meet, whichever of them has an
+// upper-case form of its own; none reaches ASCII.
+TEST(CaseFold, FoldsWhatSimpleCaseFoldingJoins) {
+    const struct {
+        char32_t a, b;
+        bool same;
+    } kPairs[] = {
+        {U'\u00E9', U'\u00C9', true},  // é É
+        {U'\u1E9E', U'\u00DF', true},  // capital sharp s, sharp s
+        {U'\u2126', U'\u03C9', true},  // ohm sign, omega
+        {U'\u212B', U'\u00E5', true},  // angstrom sign, å
+        {U'\u03F4', U'\u03D1', true},  // capital theta symbol, theta symbol
+        {U'\u03C2', U'\u03C3', true},  // final and ordinary sigma
+        {U'\u212A', U'K', false},       // Kelvin sign
+        {U'\u0130', U'I', false},       // I with dot above
+        {U'\u0131', U'I', false},       // dotless i
+    };
+    for (const auto& p : kPairs)
+        EXPECT_EQ(rt::FoldCodePoint(p.a) == rt::FoldCodePoint(p.b), p.same) << std::hex << "U+" << unsigned(p.a) << " U+" << unsigned(p.b);
+}
+
+// Over every code point: the fold is stable, and a letter's lower- and
+// upper-case forms fold as it does unless they are ASCII.
+TEST(CaseFold, StableAndShared) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (utf8 == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const char32_t folded = rt::FoldCodePoint(c);
+        ASSERT_GE(folded, 0x80u) << std::hex << "U+" << unsigned(c);
+        ASSERT_EQ(rt::FoldCodePoint(folded), folded) << std::hex << "U+" << unsigned(c);
+        for (const wint_t other : {towlower_l(c, utf8), towupper_l(c, utf8)}) {
+            if (other >= 0x80) {
+                ASSERT_EQ(rt::FoldCodePoint(static_cast<char32_t>(other)), folded) << std::hex << "U+" << unsigned(c);
+            }
+        }
+    }
 }
 
 }  // namespace
