@@ -12,7 +12,7 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Progress.h"
-#include "fileclasses/colFiles.h"
+#include "fileclasses/SearchWalk.h"
 #include "fsutil/ts.h"
 #include "platform/HostPaths.h"
 
@@ -44,24 +44,18 @@ std::optional<std::string> FolderProblem(const std::string& folder) {
     return std::nullopt;
 }
 
-// The file's full name as the host knows it ("/music/a\b/x.mp3" for the
-// system's "Z:\music\a<U+F05C>b\x.mp3"), so that other programs can open it.
-std::string HostName(const clsFile& file) {
-    const std::string& name = file.sFilename();
-    return platform::ToHostPath(name).value_or(name);
+// The host text of a folder as the search writes it ("Z:\music\" gives
+// "/music/"), so that other programs can open what is listed.
+std::string HostFolder(std::string_view folder) {
+    return platform::ToHostPath(folder).value_or(std::string(folder));
 }
 
-void AppendRow(std::string& out, const Options& options, const clsFile& file) {
-    const std::string full = HostName(file);
-    if (options.null) return AppendNull(out, full);
-    const std::size_t cut = full.rfind('/') + 1;  // 0 when there is no "/"
-    const std::string_view view(full);
-    const Row row{view.substr(cut), view.substr(0, cut), file.lSize(), file.dLastModified(), file.dCreated()};
-    switch (options.format) {
-        case Format::Tsv: return AppendTsv(out, row);
-        case Format::Csv: return AppendCsv(out, row);
-        case Format::Json: return AppendJson(out, row);
-    }
+// A name as the host has it; only names holding the layer's stand-in for
+// "\" differ, so the others are not copied.
+std::string_view HostName(std::string_view name, std::string& scratch) {
+    if (name.find('\xEF') == std::string_view::npos) return name;
+    scratch = platform::ToHostName(name);
+    return scratch;
 }
 
 void AppendHeader(std::string& out, const Options& options) {
@@ -70,30 +64,92 @@ void AppendHeader(std::string& out, const Options& options) {
     if (options.format == Format::Tsv && options.header) AppendTsvHeader(out);
 }
 
-// Searches with the window's collection, the progress line on a terminal.
-void Search(colFiles& files, const Options& options) {
-    const std::string spec = ts::EnsureEndsWith(options.folder, "\\") + options.pattern;
-    if (!isatty(STDERR_FILENO)) {
-        files.LoadFiles(spec, options.recursive, nullptr);
-        return;
+// Writes each file as it is found; remembers whether a folder failed.
+class Listing : public search::SearchEvents {
+public:
+    explicit Listing(const Options& options)
+        : options_(options), out_(STDOUT_FILENO, isatty(STDOUT_FILENO) != 0) {
+        // The rows themselves show progress on a terminal.
+        if (isatty(STDERR_FILENO) && !isatty(STDOUT_FILENO))
+            progress_.emplace(status_, [](std::string_view text) { WriteAll(STDERR_FILENO, text); },
+                              TerminalColumns(STDERR_FILENO));
+        AppendHeader(out_.Buffer(), options_);
     }
-    ProgressLine progress(
-        files, [](std::string_view text) { WriteAll(STDERR_FILENO, text); }, TerminalColumns(STDERR_FILENO));
-    files.LoadFiles(spec, options.recursive, &progress);
-    progress.Finish();
-}
 
-// The errno of a failed write, 0 when all went out.
-int List(const colFiles& files, const Options& options) {
-    Output out(STDOUT_FILENO);
-    AppendHeader(out.Buffer(), options);
-    for (const auto& file : files) {
-        AppendRow(out.Buffer(), options, *file);
-        out.Written();
+    bool Found(const search::FoundFile& file) override {
+        if (file.folder != folderText_) {
+            folderText_.assign(file.folder);
+            status_.lastFolder = HostFolder(file.folder);
+        }
+        ++status_.found;
+        AppendRow(file);
+        if (progress_) progress_->Refresh();
+        return out_.Written();
     }
-    out.Flush();
-    return out.Error();
-}
+
+    void CannotRead(std::string_view folder, const std::string& problem) override {
+        const bool root = folder.size() == rootLength_;
+        anyFailed_ = true;
+        if (options_.quiet && !root) return;
+        std::string shown = root ? options_.folder : HostFolder(folder);
+        if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+        Tell("cannot read " + TerminalSafe(shown, std::string::npos) + ": " + problem);
+    }
+
+    void Entering(std::string_view folder) override {
+        if (rootLength_ == std::string::npos) rootLength_ = folder.size();
+        if (progress_) progress_->Refresh();
+    }
+
+    // The errno of the first failed write, 0 when all went out.
+    int Finish() {
+        if (progress_) progress_->Finish();
+        out_.Flush();
+        return out_.Error();
+    }
+
+    std::int32_t Count() const { return status_.found; }
+    bool AnyFailed() const { return anyFailed_; }
+
+private:
+    void AppendRow(const search::FoundFile& file) {
+        std::string& out = out_.Buffer();
+        const std::string_view name = HostName(file.name, nameScratch_);
+        if (options_.null) {
+            out += status_.lastFolder;
+            return AppendNull(out, name);
+        }
+        Row row{name, status_.lastFolder};
+        if (const auto facts = file.Facts()) {
+            row.size = facts->size;
+            row.modified = ts::FileTimeToDate(facts->written);
+            row.created = ts::FileTimeToDate(facts->created);
+        } else {
+            row.known = false;
+        }
+        switch (options_.format) {
+            case Format::Tsv: return AppendTsv(out, row);
+            case Format::Csv: return AppendCsv(out, row);
+            case Format::Json: return AppendJson(out, row);
+        }
+    }
+
+    // Messages never mix with the progress line: it is erased first and
+    // drawn again at its next turn.
+    void Tell(const std::string& text) {
+        if (progress_) progress_->Finish();
+        cli::Say(text);
+    }
+
+    const Options& options_;
+    Output out_;
+    SearchStatus status_;
+    std::optional<ProgressLine> progress_;
+    std::string folderText_;
+    std::string nameScratch_;
+    std::size_t rootLength_ = std::string::npos;
+    bool anyFailed_ = false;
+};
 
 std::string Summary(std::int32_t count, std::chrono::steady_clock::duration elapsed) {
     char seconds[32];
@@ -119,14 +175,19 @@ int RunFind(const std::vector<std::string>& args) {
         return kExitFailure;
     }
 
-    colFiles files;
-    Search(files, options);
-    if (const int error = List(files, options); error != 0) {
+    Listing listing(options);
+    search::SearchOptions searchOptions;
+    searchOptions.recursive = options.recursive;
+    searchOptions.followLinks = options.followLinks;
+    const search::SearchEnd end =
+        search::SearchTree(ts::EnsureEndsWith(options.folder, "\\") + options.pattern, searchOptions, listing);
+    if (const int error = listing.Finish(); error != 0) {
         Say(std::string("cannot write the listing: ") + std::strerror(error));
         return kExitFailure;
     }
-    WriteAll(STDERR_FILENO, Summary(files.Count(), std::chrono::steady_clock::now() - start));
-    return kExitOk;
+    if (end == search::SearchEnd::RootUnreadable) return kExitFailure;
+    WriteAll(STDERR_FILENO, Summary(listing.Count(), std::chrono::steady_clock::now() - start));
+    return listing.AnyFailed() ? kExitFailure : kExitOk;
 }
 
 }  // namespace cli

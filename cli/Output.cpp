@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace cli {
@@ -17,7 +18,9 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 bool Output::Flush() {
-    if (error_ == 0 && !WriteAll(fd_, buffer_)) error_ = errno != 0 ? errno : EIO;
+    // In blocks of at most kFlushAt: a reader of a pipe gets rows at an even pace.
+    for (std::string_view rest = buffer_; error_ == 0 && !rest.empty(); rest.remove_prefix(std::min(rest.size(), kFlushAt)))
+        if (!WriteAll(fd_, rest.substr(0, kFlushAt))) error_ = errno != 0 ? errno : EIO;
     buffer_.clear();
     return error_ == 0;
 }

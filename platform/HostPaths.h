@@ -13,6 +13,11 @@ namespace platform {
 // Both "\" and "/" separate the elements of a name that reaches the host.
 inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
 
+// "X:" at the start of a text, X a letter of either case.
+inline bool IsDriveSpec(std::string_view text) {
+    return text.size() >= 2 && text[1] == ':' && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+}
+
 // Maps drive letter (A to Z, either case) to a host folder; an empty folder
 // removes the mapping. By default only Z: is mapped, to "/", plus what
 // TARNWICK_DRIVES gives ("D=/srv/music;C=/home/me").
@@ -39,6 +44,8 @@ std::optional<std::string> ToHostPath(std::string_view text);
 
 // A host name element as the system shows it: each "\" becomes U+F05C.
 std::string ToSystemName(std::string_view hostName);
+// The reverse: a name element (or a relative name) as the host has it.
+std::string ToHostName(std::string_view systemName);
 
 // The host folder of a network share mounted here (nfs, cifs, ...) or
 // registered, for "\\server\share"; nullopt when unknown.

@@ -1,0 +1,163 @@
+// The one-pass search. The descent is a heap stack of folders, each with
+// its listing and the place its subfolder pass has reached, so depth costs
+// memory, not stack. Descriptors are kept for the deepest kOpenLevels
+// folders only; a folder above them is closed while the walk is below it
+// and opened again on the way back, so a chain of any depth stays within
+// the process's descriptor limit.
+#include "fileclasses/SearchWalk.h"
+
+#include <vector>
+
+#include "fsutil/mAPIConstants.h"
+#include "fsutil/ts.h"
+
+namespace search {
+
+namespace {
+
+constexpr std::size_t kOpenLevels = 64;
+
+bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
+
+bool HasAttribute(std::uint32_t attributes, std::uint32_t bit) { return (attributes & bit) != 0; }
+
+class Walk {
+public:
+    Walk(const std::string& fileSpec, const SearchOptions& options, SearchEvents& events)
+        : path_(ts::GetPathPart(fileSpec, ts::fpPath)),
+          patternText_(fileSpec.substr(path_.size())),
+          pattern_(patternText_),
+          options_(options),
+          events_(events) {
+        // An empty pattern matches nothing in any folder; walking a whole
+        // drive for it would only keep the caller waiting.
+        if (patternText_.empty()) options_.recursive = false;
+    }
+
+    SearchEnd Run() {
+        events_.Entering(path_);
+        platform::WalkFolder root = platform::WalkFolder::Open(path_);
+        if (!root.IsOpen()) {
+            events_.CannotRead(path_, root.Problem());
+            return SearchEnd::RootUnreadable;
+        }
+        if (!Push(std::move(root), !platform::IsRootFolder(path_))) {
+            events_.CannotRead(path_, descent_.back().folder.Problem());
+            return SearchEnd::RootUnreadable;
+        }
+        while (!descent_.empty()) {
+            if (EnterNextSubfolder()) continue;
+            if (!ReportFiles()) return SearchEnd::Stopped;
+            Pop();
+        }
+        return SearchEnd::Complete;
+    }
+
+private:
+    struct Level {
+        std::size_t length = 0;  // of its text at the start of path_
+        platform::WalkFolder folder;
+        platform::FolderListing listing;
+        std::size_t next = 0;  // the subfolder pass's place in the listing
+        std::optional<platform::FolderIdentity> identity;
+        bool failed = false;  // opened again on the way back, it could not be
+    };
+
+    std::string_view FolderText(const Level& level) const { return std::string_view(path_).substr(0, level.length); }
+
+    // Lists the folder and makes it the deepest; false when it could not be
+    // read to its end (what was read stays, as for the enumeration).
+    bool Push(platform::WalkFolder folder, bool listDots) {
+        Level level;
+        level.length = path_.size();
+        level.folder = std::move(folder);
+        const bool read = level.folder.List(pattern_, listDots, options_.recursive, level.listing);
+        descent_.push_back(std::move(level));
+        if (descent_.size() > kOpenLevels) CloseAbove(descent_[descent_.size() - 1 - kOpenLevels]);
+        return read;
+    }
+
+    void CloseAbove(Level& level) {
+        if (!level.identity) level.identity = level.folder.Identity();
+        if (level.identity) level.folder.Close();
+    }
+
+    // Opens the deepest folder's next subfolder; false when none is left.
+    bool EnterNextSubfolder() {
+        Level& level = descent_.back();
+        if (!options_.recursive || level.failed) return false;
+        while (level.next < level.listing.Size()) {
+            const std::size_t i = level.next++;
+            const std::uint32_t attributes = level.listing.Attributes(i);
+            const std::string_view name = level.listing.Name(i);
+            if (!HasAttribute(attributes, api::FILE_ATTRIBUTE_DIRECTORY) || IsDotEntry(name)) continue;
+            const bool linked = HasAttribute(attributes, api::FILE_ATTRIBUTE_REPARSE_POINT);
+            if (linked && !options_.followLinks) continue;
+            Enter(level, name, linked);
+            return true;
+        }
+        return false;
+    }
+
+    void Enter(Level& parent, std::string_view name, bool linked) {
+        path_.resize(parent.length);
+        path_.append(name).append("\\");
+        platform::WalkFolder child = parent.folder.OpenChild(name, linked);
+        if (!child.IsOpen()) return events_.CannotRead(path_, child.Problem());
+        if (linked && LeadsBack(child)) return;
+        events_.Entering(path_);
+        if (!Push(std::move(child), true)) events_.CannotRead(path_, descent_.back().folder.Problem());
+    }
+
+    // A linked folder that leads to a folder of the current descent would
+    // be searched without end.
+    bool LeadsBack(const platform::WalkFolder& child) {
+        const auto target = child.Identity();
+        if (!target) return false;
+        for (Level& level : descent_) {
+            if (!level.identity) level.identity = level.folder.Identity();
+            if (level.identity == target) return true;
+        }
+        return false;
+    }
+
+    bool ReportFiles() {
+        const Level& level = descent_.back();
+        if (level.failed) return true;
+        const std::string_view folder = FolderText(level);
+        for (std::size_t i = 0; i < level.listing.Size(); ++i) {
+            if (!level.listing.Matches(i) || HasAttribute(level.listing.Attributes(i), api::FILE_ATTRIBUTE_DIRECTORY))
+                continue;
+            if (!events_.Found({folder, level.listing.Name(i), &level.folder})) return false;
+        }
+        return true;
+    }
+
+    void Pop() {
+        Level leaving = std::move(descent_.back());
+        descent_.pop_back();
+        if (descent_.empty()) return;
+        Level& parent = descent_.back();
+        path_.resize(parent.length);
+        if (parent.folder.IsOpen()) return;
+        parent.folder = platform::WalkFolder::Reopen(leaving.folder, path_, *parent.identity);
+        if (parent.folder.IsOpen()) return;
+        parent.failed = true;
+        events_.CannotRead(path_, parent.folder.Problem());
+    }
+
+    std::string path_;  // the text of the deepest folder; every open folder's text is a prefix
+    std::string patternText_;
+    platform::WalkFolder::Pattern pattern_;
+    SearchOptions options_;
+    SearchEvents& events_;
+    std::vector<Level> descent_;
+};
+
+}  // namespace
+
+SearchEnd SearchTree(const std::string& fileSpec, const SearchOptions& options, SearchEvents& events) {
+    return Walk(fileSpec, options, events).Run();
+}
+
+}  // namespace search
