@@ -179,6 +179,7 @@ int RunFind(const std::vector<std::string>& args) {
     search::SearchOptions searchOptions;
     searchOptions.recursive = options.recursive;
     searchOptions.followLinks = options.followLinks;
+    searchOptions.factsAhead = !options.null;
     const search::SearchEnd end =
         search::SearchTree(ts::EnsureEndsWith(options.folder, "\\") + options.pattern, searchOptions, listing);
     if (const int error = listing.Finish(); error != 0) {

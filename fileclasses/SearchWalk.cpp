@@ -6,8 +6,11 @@
 // the process's descriptor limit.
 #include "fileclasses/SearchWalk.h"
 
+#include <deque>
+#include <memory>
 #include <vector>
 
+#include "fileclasses/FactsAhead.h"
 #include "fsutil/mAPIConstants.h"
 #include "fsutil/ts.h"
 
@@ -32,6 +35,7 @@ public:
         // An empty pattern matches nothing in any folder; walking a whole
         // drive for it would only keep the caller waiting.
         if (patternText_.empty()) options_.recursive = false;
+        if (options_.factsAhead) ahead_.emplace();
     }
 
     SearchEnd Run() {
@@ -61,6 +65,7 @@ private:
         std::size_t next = 0;  // the subfolder pass's place in the listing
         std::optional<platform::FolderIdentity> identity;
         bool failed = false;  // opened again on the way back, it could not be
+        std::shared_ptr<FactsAhead::Folder> ahead;  // its files' facts, asked ahead
     };
 
     std::string_view FolderText(const Level& level) const { return std::string_view(path_).substr(0, level.length); }
@@ -73,13 +78,47 @@ private:
         level.folder = std::move(folder);
         const bool read = level.folder.List(pattern_, listDots, options_.recursive, level.listing);
         descent_.push_back(std::move(level));
+        OfferFiles(descent_.back());
         if (descent_.size() > kOpenLevels) CloseAbove(descent_[descent_.size() - 1 - kOpenLevels]);
         return read;
     }
 
+    // The levels stay where they are in the deque while the helper reads
+    // their names.
+    void OfferFiles(Level& level) {
+        if (!ahead_) return;
+        std::vector<std::string_view> names;
+        ForEachFile(level, [&names](std::string_view name) {
+            names.push_back(name);
+            return true;
+        });
+        if (!names.empty()) level.ahead = ahead_->Offer(level.folder, std::move(names));
+    }
+
+    // The helper must be done with a folder before it is closed.
+    void Settle(Level& level) {
+        if (!level.ahead) return;
+        level.ahead->Withdraw();
+        ahead_->Retire(level.ahead);
+        level.ahead.reset();
+    }
+
     void CloseAbove(Level& level) {
         if (!level.identity) level.identity = level.folder.Identity();
-        if (level.identity) level.folder.Close();
+        if (!level.identity) return;
+        Settle(level);
+        level.folder.Close();
+    }
+
+    // Calls use(name) for each matching file of the level, in order, while it returns true.
+    template <typename Use>
+    static bool ForEachFile(const Level& level, Use use) {
+        for (std::size_t i = 0; i < level.listing.Size(); ++i) {
+            if (!level.listing.Matches(i) || HasAttribute(level.listing.Attributes(i), api::FILE_ATTRIBUTE_DIRECTORY))
+                continue;
+            if (!use(level.listing.Name(i))) return false;
+        }
+        return true;
     }
 
     // Opens the deepest folder's next subfolder; false when none is left.
@@ -122,18 +161,20 @@ private:
     }
 
     bool ReportFiles() {
-        const Level& level = descent_.back();
+        Level& level = descent_.back();
         if (level.failed) return true;
         const std::string_view folder = FolderText(level);
-        for (std::size_t i = 0; i < level.listing.Size(); ++i) {
-            if (!level.listing.Matches(i) || HasAttribute(level.listing.Attributes(i), api::FILE_ATTRIBUTE_DIRECTORY))
-                continue;
-            if (!events_.Found({folder, level.listing.Name(i), &level.folder})) return false;
-        }
-        return true;
+        std::size_t k = 0;
+        const bool complete = ForEachFile(level, [&](std::string_view name) {
+            const auto* asked = level.ahead ? level.ahead->Take(k++) : nullptr;
+            return events_.Found({folder, name, &level.folder, asked});
+        });
+        Settle(level);
+        return complete;
     }
 
     void Pop() {
+        Settle(descent_.back());
         Level leaving = std::move(descent_.back());
         descent_.pop_back();
         if (descent_.empty()) return;
@@ -151,7 +192,9 @@ private:
     platform::WalkFolder::Pattern pattern_;
     SearchOptions options_;
     SearchEvents& events_;
-    std::vector<Level> descent_;
+    std::deque<Level> descent_;
+    // After the levels, so that the helper stops before any folder closes.
+    std::optional<FactsAhead> ahead_;
 };
 
 }  // namespace

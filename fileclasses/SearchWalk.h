@@ -18,10 +18,11 @@ struct FoundFile {
     std::string_view folder;  // as LoadFiles writes it before a file's name ("C:\a\", or "" for the current folder)
     std::string_view name;
     const platform::WalkFolder* where = nullptr;
+    const std::optional<platform::FileFacts>* asked = nullptr;  // when they were asked ahead
 
-    // Size and times of the file, links followed, asked now; nullopt when
-    // there are none to be had (it vanished, or it is a link to nothing).
-    std::optional<platform::FileFacts> Facts() const { return where->Facts(name); }
+    // Size and times of the file, links followed; nullopt when there are
+    // none to be had (it vanished, or it is a link to nothing).
+    std::optional<platform::FileFacts> Facts() const { return asked != nullptr ? *asked : where->Facts(name); }
 };
 
 class SearchEvents {
@@ -41,6 +42,9 @@ struct SearchOptions {
     // Linked folders are entered only when asked for, and then with the
     // loop guard of LoadFiles.
     bool followLinks = false;
+    // The caller will ask every file's facts: a second thread asks them
+    // ahead, while the search reads further folders.
+    bool factsAhead = false;
 };
 
 enum class SearchEnd {

@@ -32,8 +32,9 @@ public:
     int peakDescriptors = 0;
 };
 
-search::SearchEnd Search(const std::string& spec, Recorder& recorder, bool followLinks = false) {
-    return search::SearchTree(spec, {true, followLinks}, recorder);
+search::SearchEnd Search(const std::string& spec, Recorder& recorder, bool followLinks = false,
+                         bool factsAhead = false) {
+    return search::SearchTree(spec, {true, followLinks, factsAhead}, recorder);
 }
 
 // Far deeper than the process may hold descriptors for, a folder above the
@@ -44,12 +45,14 @@ TEST(SearchTree, ThousandsOfLevelsWithFewDescriptors) {
     tree.MapDrive('X');
     const testsupport::DeepChain chain(tree.root(), 3000);
     const int before = testsupport::OpenDescriptorCount();
-    Recorder recorder;
-    EXPECT_EQ(Search("X:\\*.mp3", recorder), search::SearchEnd::Complete);
-    EXPECT_EQ(recorder.files, (std::vector<std::string>{chain.Bottom() + "deep.mp3", "X:\\top.mp3"}));
-    EXPECT_EQ(recorder.sizes, (std::vector<std::int64_t>{0, 3}));
-    EXPECT_LT(recorder.peakDescriptors - before, 100);
-    EXPECT_EQ(testsupport::OpenDescriptorCount(), before);
+    for (const bool factsAhead : {false, true}) {
+        Recorder recorder;
+        EXPECT_EQ(Search("X:\\*.mp3", recorder, false, factsAhead), search::SearchEnd::Complete);
+        EXPECT_EQ(recorder.files, (std::vector<std::string>{chain.Bottom() + "deep.mp3", "X:\\top.mp3"}));
+        EXPECT_EQ(recorder.sizes, (std::vector<std::int64_t>{0, 3}));
+        EXPECT_LT(recorder.peakDescriptors - before, 100);
+        EXPECT_EQ(testsupport::OpenDescriptorCount(), before);
+    }
 }
 
 TEST(SearchTree, StopsWhenAskedAndReportsWhatItCannotRead) {
