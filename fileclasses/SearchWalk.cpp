@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fileclasses/FactsAhead.h"
+#include "fileclasses/LinkGuard.h"
 #include "fsutil/mAPIConstants.h"
 #include "fsutil/ts.h"
 
@@ -31,7 +32,8 @@ public:
           patternText_(fileSpec.substr(path_.size())),
           pattern_(patternText_),
           options_(options),
-          events_(events) {
+          events_(events),
+          guard_([this](std::size_t depth) { return std::string(FolderText(descent_[depth])); }) {
         // An empty pattern matches nothing in any folder; walking a whole
         // drive for it would only keep the caller waiting.
         if (patternText_.empty()) options_.recursive = false;
@@ -39,6 +41,7 @@ public:
     }
 
     SearchEnd Run() {
+        guard_.Enter(path_, false);
         events_.Entering(path_);
         platform::WalkFolder root = platform::WalkFolder::Open(path_);
         if (!root.IsOpen()) {
@@ -141,23 +144,14 @@ private:
     void Enter(Level& parent, std::string_view name, bool linked) {
         path_.resize(parent.length);
         path_.append(name).append("\\");
+        if (!guard_.Enter(path_, linked)) return;
         platform::WalkFolder child = parent.folder.OpenChild(name, linked);
-        if (!child.IsOpen()) return events_.CannotRead(path_, child.Problem());
-        if (linked && LeadsBack(child)) return;
+        if (!child.IsOpen()) {
+            guard_.Left();
+            return events_.CannotRead(path_, child.Problem());
+        }
         events_.Entering(path_);
         if (!Push(std::move(child), true)) events_.CannotRead(path_, descent_.back().folder.Problem());
-    }
-
-    // A linked folder that leads to a folder of the current descent would
-    // be searched without end.
-    bool LeadsBack(const platform::WalkFolder& child) {
-        const auto target = child.Identity();
-        if (!target) return false;
-        for (Level& level : descent_) {
-            if (!level.identity) level.identity = level.folder.Identity();
-            if (level.identity == target) return true;
-        }
-        return false;
     }
 
     bool ReportFiles() {
@@ -174,6 +168,7 @@ private:
     }
 
     void Pop() {
+        guard_.Left();
         Settle(descent_.back());
         Level leaving = std::move(descent_.back());
         descent_.pop_back();
@@ -193,6 +188,7 @@ private:
     SearchOptions options_;
     SearchEvents& events_;
     std::deque<Level> descent_;
+    LinkGuard guard_;
     // After the levels, so that the helper stops before any folder closes.
     std::optional<FactsAhead> ahead_;
 };
