@@ -99,6 +99,7 @@ public:
     void Entering(std::string_view folder) override {
         if (rootLength_ == std::string::npos) rootLength_ = folder.size();
         if (progress_) progress_->Refresh();
+        out_.Tick();  // a failure shows at the next row
     }
 
     // The errno of the first failed write, 0 when all went out.
