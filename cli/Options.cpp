@@ -135,9 +135,10 @@ they are found. Where nothing can be learnt about a file (it vanished, or it
 is a link to nothing), its size and dates are empty (null in JSON).
 
 Linked folders (symbolic links to folders) are not entered and not listed,
-so a search never leaves FOLDER; -L enters them too, except one that leads
-back to a folder the search is inside. Links to files are listed like the
-files they lead to.
+so a search never leaves FOLDER. -L enters them with the window's rules: never
+one that leads back to a folder the search is inside, no folder more than
+once by way of links, and no link on the kernel's own views (/proc, /sys).
+Links to files are listed like the files they lead to.
 
 FOLDER is a path such as /home/me/Music, Music (relative to the current
 folder) or Z:\home\me (Z: is /). PATTERN uses * (any run of characters) and

@@ -13,7 +13,7 @@
 #include "fileclasses/FactsAhead.h"
 #include "fileclasses/LinkGuard.h"
 #include "fsutil/mAPIConstants.h"
-#include "fsutil/ts.h"
+#include "platform/SearchPath.h"
 
 namespace search {
 
@@ -27,9 +27,10 @@ bool HasAttribute(std::uint32_t attributes, std::uint32_t bit) { return (attribu
 
 class Walk {
 public:
+    // The split is the enumeration's own, as for LoadFiles.
     Walk(const std::string& fileSpec, const SearchOptions& options, SearchEvents& events)
-        : path_(ts::GetPathPart(fileSpec, ts::fpPath)),
-          patternText_(fileSpec.substr(path_.size())),
+        : path_(platform::SplitSearchPath(fileSpec).folder),
+          patternText_(platform::SplitSearchPath(fileSpec).pattern),
           pattern_(patternText_),
           options_(options),
           events_(events),

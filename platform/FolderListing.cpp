@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/HostPaths.h"
+#include "platform/SearchPath.h"
 #include "platform/runtime/CaseFold.h"
 
 namespace platform {

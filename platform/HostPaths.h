@@ -13,11 +13,6 @@ namespace platform {
 // Both "\" and "/" separate the elements of a name that reaches the host.
 inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
 
-// "X:" at the start of a text, X a letter of either case.
-inline bool IsDriveSpec(std::string_view text) {
-    return text.size() >= 2 && text[1] == ':' && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
-}
-
 // Maps drive letter (A to Z, either case) to a host folder; an empty folder
 // removes the mapping. By default only Z: is mapped, to "/", plus what
 // TARNWICK_DRIVES gives ("D=/srv/music;C=/home/me").

@@ -15,6 +15,7 @@
 #include "fsutil/mAPIConstants.h"
 #include "platform/HostPaths.h"
 #include "platform/FolderListing.h"
+#include "platform/SearchPath.h"
 #include "platform/posix/ListFolder.h"
 #include "platform/posix/LongPath.h"
 
@@ -103,34 +104,18 @@ HandleTable& Handles() {
     return table;
 }
 
-struct SearchPath {
-    std::string_view folder;   // with its trailing separator; may be empty or "X:"
-    std::string_view pattern;  // never empty
-};
-
-// Splits at the last separator; "X:pattern" keeps the drive as its folder.
-std::optional<SearchPath> SplitSearchPath(std::string_view text) {
-    std::size_t split = 0;
-    if (const auto last = text.find_last_of("\\/"); last != std::string_view::npos)
-        split = last + 1;
-    else if (platform::IsDriveSpec(text))
-        split = 2;
-    if (split == text.size()) return std::nullopt;
-    return SearchPath{text.substr(0, split), text.substr(split)};
-}
-
 bool BuildList(std::string_view text, FindList& list) {
-    const auto path = SplitSearchPath(text);
-    if (!path) return false;
+    const auto path = platform::SplitSearchPath(text);
+    if (path.pattern.empty()) return false;
     // "X:" plus "." is the current folder of drive X, and "" plus "." the
     // current folder: one rule for every form of folder text.
-    const auto host = platform::ToHostPath(std::string(path->folder) + ".");
+    const auto host = platform::ToHostPath(std::string(path.folder) + ".");
     if (!host) return false;
     const platform::posix::UniqueFd folder(platform::posix::OpenLong(*host, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) return false;
 
-    const WildcardPattern pattern(path->pattern);
-    platform::posix::ListFolder(folder.get(), pattern, !platform::IsRootFolder(path->folder), false, list.listing);
+    const WildcardPattern pattern(path.pattern);
+    platform::posix::ListFolder(folder.get(), pattern, !platform::IsRootFolder(path.folder), false, list.listing);
     list.listing.DropUnmatched();
     return list.listing.Size() > 0;
 }
