@@ -1,4 +1,4 @@
-// The entries of one folder in the order the layer lists them: "." and ".."
+// The entries of one folder in the order the layer lists them (rt::ListedBefore): "." and ".."
 // first (every folder but a root), then the names by their bytes with a-z
 // read as A-Z, names equal but for case in plain byte order. The directory
 // enumeration and the one-pass walk both hand out entries in this order.

@@ -12,7 +12,9 @@
 
 #include "app/mdlModes.h"
 #include "ui/AppIcon.h"
+#include "ui/CellToolTip.h"
 #include "ui/Fonts.h"
+#include "ui/SortedGrid.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -124,6 +126,16 @@ void frmTestFileSearch::MakeGrid() {
     listFiles_.AddColumn("FILESIZE", "FileSize", 1440, Qt::AlignRight);
     listFiles_.AddColumn("DATELASTUPDATED", "Last Updated", 1440, left);
     listFiles_.AddColumn("DATECREATED", "Created", 1440, left);
+    QTreeView* view = listFiles_.widget();
+    view->setItemDelegate(new ui::CellToolTip(view));
+    auto* sorted = new ui::SortedGrid(view, listFiles_.model());
+    gridActions_ = new ui::GridActions(listFiles_, *sorted, sbMain_, [this](std::size_t row) { return FileOfRow(row); });
+}
+
+// The grid's rows stand in the collection's order, so row n holds item n + 1.
+std::string frmTestFileSearch::FileOfRow(std::size_t row) const {
+    if (!cFiles_ || row >= static_cast<std::size_t>(cFiles_->Count())) return {};
+    return cFiles_->Item(static_cast<std::int32_t>(row) + 1)->sFilename();
 }
 
 // The designed order, of which only the controls that take the focus count:

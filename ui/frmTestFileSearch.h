@@ -1,6 +1,8 @@
 // The search window: title strip, search panel, results grid, progress bar
-// and status bar. It reacts to two things only: a change of its size (the
-// layout pass) and a click of the Search button (the Search command).
+// and status bar. The window itself reacts to a change of its size (the
+// layout pass) and a click of the Search button (the Search command); what
+// the user does with the results (sort, open, copy, drag) belongs to the
+// grid's view and its actions, and changes neither the rows nor their keys.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +10,7 @@
 #include <memory>
 
 #include "fileclasses/colFiles.h"
+#include "ui/GridActions.h"
 #include "ui/ListView.h"
 #include "ui/ProgressBar.h"
 #include "ui/StatusBar.h"
@@ -37,6 +40,8 @@ public:
     ui::ListView& listFiles() { return listFiles_; }
     ui::ProgressBar& pbMain() { return pbMain_; }
     ui::StatusBar& sbMain() { return sbMain_; }
+    // Open, show in folder, copy and drag of the grid's rows.
+    ui::GridActions& gridActions() { return *gridActions_; }
 
     // The window's file collection; null until the first search makes it.
     const colFiles* cFiles() const { return cFiles_.get(); }
@@ -69,6 +74,7 @@ private:
     void LayoutPass();
     colFiles& Files();
     void FillGrid();
+    std::string FileOfRow(std::size_t row) const;
 
     QWidget* picTitle_;
     QLabel* lblTitle_;
@@ -82,6 +88,7 @@ private:
     ui::ListView listFiles_;
     ui::ProgressBar pbMain_;
     ui::StatusBar sbMain_;
+    ui::GridActions* gridActions_;  // owned by the grid's view
     std::unique_ptr<colFiles> cFiles_;
     SearchTimes lastTimes_;
 };
