@@ -10,7 +10,7 @@
 #include "cli/Output.h"
 #include "cli/Progress.h"
 #include "cli/Terminal.h"
-#include "fileclasses/colFiles.h"
+#include "fileclasses/SearchWalk.h"
 #include "fsutil/ts.h"
 #include "platform/HostPaths.h"
 
@@ -23,6 +23,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kProgram = "tarnwick-find";
+
 constexpr int kOut = 1;  // standard output and error
 constexpr int kErr = 2;
 
@@ -43,18 +44,18 @@ std::optional<std::string> FolderProblem(const Options& options) {
     return std::nullopt;
 }
 
-void AppendRow(std::string& out, const Options& options, const clsFile& file) {
-    // As the host knows it, so that other programs can open it.
-    const std::string full = platform::DisplayPath(file.sFilename());
-    if (options.null) return AppendNull(out, full);
-    const std::size_t cut = platform::DisplayNameStart(full);
-    const std::string_view view(full);
-    const Row row{view.substr(cut), view.substr(0, cut), file.lSize(), file.dLastModified(), file.dCreated()};
-    switch (options.format) {
-        case Format::Tsv: return AppendTsv(out, row);
-        case Format::Csv: return AppendCsv(out, row);
-        case Format::Json: return AppendJson(out, row);
-    }
+// A folder as the user reads it ("Z:\music\" gives "/music/"), so that
+// other programs can open what is listed.
+std::string HostFolder(std::string_view folder) {
+    return platform::DisplayPath(folder);
+}
+
+// A name as the host has it; only names holding the layer's stand-in for
+// "\" differ, so the others are not copied.
+std::string_view HostName(std::string_view name, std::string& scratch) {
+    if (name.find('\xEF') == std::string_view::npos) return name;
+    scratch = platform::ToHostName(name);
+    return scratch;
 }
 
 void AppendHeader(std::string& out, const Options& options) {
@@ -63,30 +64,93 @@ void AppendHeader(std::string& out, const Options& options) {
     if (options.format == Format::Tsv && options.header) AppendTsvHeader(out);
 }
 
-// Searches with the window's collection, the progress line on a terminal.
-void Search(colFiles& files, const Options& options) {
-    const std::string spec = ts::EnsureEndsWith(SearchFolder(options), "\\") + options.pattern;
-    if (!IsTerminal(kErr)) {
-        files.LoadFiles(spec, options.recursive, nullptr);
-        return;
+// Writes each file as it is found; remembers whether a folder failed.
+class Listing : public search::SearchEvents {
+public:
+    explicit Listing(const Options& options)
+        : options_(options), out_(kOut, IsTerminal(kOut)) {
+        // The rows themselves show progress on a terminal.
+        if (IsTerminal(kErr) && !IsTerminal(kOut))
+            progress_.emplace(status_, [](std::string_view text) { WriteAll(kErr, text); },
+                              TerminalColumns(kErr));
+        AppendHeader(out_.Buffer(), options_);
     }
-    ProgressLine progress(
-        files, [](std::string_view text) { WriteAll(kErr, text); }, TerminalColumns(kErr));
-    files.LoadFiles(spec, options.recursive, &progress);
-    progress.Finish();
-}
 
-// The errno of a failed write, 0 when all went out.
-int List(const colFiles& files, const Options& options) {
-    Output out(kOut);
-    AppendHeader(out.Buffer(), options);
-    for (const auto& file : files) {
-        AppendRow(out.Buffer(), options, *file);
-        out.Written();
+    bool Found(const search::FoundFile& file) override {
+        if (file.folder != folderText_) {
+            folderText_.assign(file.folder);
+            status_.lastFolder = HostFolder(file.folder);
+        }
+        ++status_.found;
+        AppendRow(file);
+        if (progress_) progress_->Refresh();
+        return out_.Written();
     }
-    out.Flush();
-    return out.Error();
-}
+
+    void CannotRead(std::string_view folder, const std::string& problem) override {
+        const bool root = folder.size() == rootLength_;
+        anyFailed_ = true;
+        if (options_.quiet && !root) return;
+        std::string shown = root ? options_.folder : HostFolder(folder);
+        if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+        Tell("cannot read " + TerminalSafe(shown, std::string::npos) + ": " + problem);
+    }
+
+    void Entering(std::string_view folder) override {
+        if (rootLength_ == std::string::npos) rootLength_ = folder.size();
+        if (progress_) progress_->Refresh();
+        out_.Tick();  // a failure shows at the next row
+    }
+
+    // The errno of the first failed write, 0 when all went out.
+    int Finish() {
+        if (progress_) progress_->Finish();
+        out_.Flush();
+        return out_.Error();
+    }
+
+    std::int32_t Count() const { return status_.found; }
+    bool AnyFailed() const { return anyFailed_; }
+
+private:
+    void AppendRow(const search::FoundFile& file) {
+        std::string& out = out_.Buffer();
+        const std::string_view name = HostName(file.name, nameScratch_);
+        if (options_.null) {
+            out += status_.lastFolder;
+            return AppendNull(out, name);
+        }
+        Row row{name, status_.lastFolder};
+        if (const auto facts = file.Facts()) {
+            row.size = facts->size;
+            row.modified = ts::FileTimeToDate(facts->written);
+            row.created = ts::FileTimeToDate(facts->created);
+        } else {
+            row.known = false;
+        }
+        switch (options_.format) {
+            case Format::Tsv: return AppendTsv(out, row);
+            case Format::Csv: return AppendCsv(out, row);
+            case Format::Json: return AppendJson(out, row);
+        }
+    }
+
+    // Messages never mix with the progress line: it is erased first and
+    // drawn again at its next turn.
+    void Tell(const std::string& text) {
+        if (progress_) progress_->Finish();
+        cli::Say(text);
+    }
+
+    const Options& options_;
+    Output out_;
+    SearchStatus status_;
+    std::optional<ProgressLine> progress_;
+    std::string folderText_;
+    std::string nameScratch_;
+    std::size_t rootLength_ = std::string::npos;
+    bool anyFailed_ = false;
+};
 
 std::string Summary(std::int32_t count, std::chrono::steady_clock::duration elapsed) {
     char seconds[32];
@@ -113,14 +177,20 @@ int RunFind(const std::vector<std::string>& args) {
         return kExitFailure;
     }
 
-    colFiles files;
-    Search(files, options);
-    if (const int error = List(files, options); error != 0) {
+    Listing listing(options);
+    search::SearchOptions searchOptions;
+    searchOptions.recursive = options.recursive;
+    searchOptions.followLinks = options.followLinks;
+    searchOptions.factsAhead = !options.null;
+    const search::SearchEnd end =
+        search::SearchTree(ts::EnsureEndsWith(SearchFolder(options), "\\") + options.pattern, searchOptions, listing);
+    if (const int error = listing.Finish(); error != 0) {
         Say(std::string("cannot write the listing: ") + std::strerror(error));
         return kExitFailure;
     }
-    WriteAll(kErr, Summary(files.Count(), std::chrono::steady_clock::now() - start));
-    return kExitOk;
+    if (end == search::SearchEnd::RootUnreadable) return kExitFailure;
+    WriteAll(kErr, Summary(listing.Count(), std::chrono::steady_clock::now() - start));
+    return listing.AnyFailed() ? kExitFailure : kExitOk;
 }
 
 }  // namespace cli

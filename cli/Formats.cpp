@@ -74,11 +74,11 @@ void AppendDelimited(std::string& out, const Row& row, char separator, std::stri
     out += separator;
     appendName(out, row.folder);
     out += separator;
-    AppendNumber(out, row.size);
+    if (row.known) AppendNumber(out, row.size);
     out += separator;
-    rt::AppendDateIsoText(out, row.modified);
+    if (row.known) rt::AppendDateIsoText(out, row.modified);
     out += separator;
-    rt::AppendDateIsoText(out, row.created);
+    if (row.known) rt::AppendDateIsoText(out, row.created);
     out += lineEnd;
 }
 
@@ -110,6 +110,10 @@ void AppendJson(std::string& out, const Row& row) {
     AppendJsonName(out, "name", row.name);
     out += ',';
     AppendJsonName(out, "folder", row.folder);
+    if (!row.known) {
+        out += ",\"size\":null,\"modified\":null,\"created\":null}\n";
+        return;
+    }
     out += ",\"size\":";
     AppendNumber(out, row.size);
     out += ",\"modified\":\"";

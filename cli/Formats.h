@@ -17,6 +17,9 @@ struct Row {
     std::int64_t size = 0;
     rt::Date modified = 0;
     rt::Date created = 0;
+    // False when nothing could be learnt about the file (it vanished, or it
+    // is a link to nothing): size and dates are then empty, or null in JSON.
+    bool known = true;
 };
 
 // Tab-separated, names byte for byte; a header only when asked for.

@@ -69,6 +69,10 @@ private:
             options.header = true;
         else if (name == "--null")
             options.null = true;
+        else if (name == "--follow")
+            options.followLinks = true;
+        else if (name == "--quiet")
+            options.quiet = true;
         else if (name == "--help")
             options.help = true;
         else if (name == "--version")
@@ -82,6 +86,8 @@ private:
             switch (arg[i]) {
                 case 'r': result_.options.recursive = true; break;
                 case '0': result_.options.null = true; break;
+                case 'L': result_.options.followLinks = true; break;
+                case 'q': result_.options.quiet = true; break;
                 case 'h': result_.options.help = true; break;
                 default: return Fail("unknown option '-" + std::string(1, arg[i]) + "'");
             }
@@ -135,7 +141,15 @@ std::string HelpText() {
 
 Lists the files in FOLDER whose names match PATTERN (default *), one row per
 file: name, folder, size in bytes, last modified, created. Dates are ISO 8601
-in UTC. Subfolders come before a folder's own files.
+in UTC. Subfolders come before a folder's own files. Rows are written as
+they are found. Where nothing can be learnt about a file (it vanished, or it
+is a link to nothing), its size and dates are empty (null in JSON).
+
+Linked folders (symbolic links to folders) are not entered and not listed,
+so a search never leaves FOLDER. -L enters them with the window's rules: never
+one that leads back to a folder the search is inside, no folder more than
+once by way of links, and no link on the kernel's own views (/proc, /sys).
+Links to files are listed like the files they lead to.
 
 FOLDER is a path such as /home/me/Music, Music (relative to the current
 folder) or Z:\home\me (Z: is /). PATTERN uses * (any run of characters) and
@@ -144,6 +158,7 @@ Quote it, so that the shell leaves it alone.
 
 Options:
   -r, --recursive       search the subfolders too
+  -L, --follow          enter linked folders too (see above)
       --format FORMAT   tsv (default): tab-separated, names exactly as stored;
                         csv: RFC 4180 quoting, UTF-8, CRLF, a header line;
                         json: JSON Lines, one object per file, with "size" a
@@ -151,19 +166,25 @@ Options:
                           in "name"/"folder" and its exact bytes in base64 in
                           "name_base64"/"folder_base64"
       --header          start TSV output with a header line
+  -q, --quiet           say nothing about subfolders that cannot be read
+                          (the exit status still tells)
   -0, --null            print only the full names, each ended by NUL
                           (for xargs -0); names exactly as stored
   -h, --help            show this help and exit
       --version         show the version and exit
 
-A summary goes to standard error: "Found N files in S second(s)." (the time
-of the search and the listing). When standard error is a terminal and the
-search takes more than half a second, a progress line shows the files found
-so far and where the last one was found; it is erased at the end.
+A folder that cannot be read (no permission, vanished, I/O error) is
+reported on standard error as "tarnwick-find: cannot read FOLDER: REASON"
+and the search goes on. A summary goes to standard error at the end:
+"Found N files in S second(s)." When standard error is a terminal but the
+listing goes elsewhere and the search takes more than half a second, a
+progress line shows the files found so far and where the last one was
+found; it is erased at the end.
 
-Exit status: 0 when the search ran (also when it found nothing), 1 when
-FOLDER does not exist or is not a folder, or the output could not be written,
-2 for a usage error.
+Exit status: 0 when every folder was searched (also when nothing was found);
+1 when FOLDER does not exist, is not a folder or cannot be read, when any
+subfolder could not be read, or when the output could not be written (the
+search stops at the first failed write); 2 for a usage error.
 
 Examples:
   # every mp3 below ~/Music, as a spreadsheet

@@ -16,6 +16,8 @@ struct Options {
     Format format = Format::Tsv;
     bool header = false;
     bool null = false;  // NUL-separated full names instead of rows
+    bool followLinks = false;
+    bool quiet = false;  // no message for a folder that cannot be read
     bool help = false;
     bool version = false;
 };

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace cli {
@@ -16,8 +17,16 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+bool Output::Tick() {
+    if (buffer_.empty() || std::chrono::steady_clock::now() - lastFlush_ < kMaxDelay) return error_ == 0;
+    return Flush();
+}
+
 bool Output::Flush() {
-    if (error_ == 0 && !WriteAll(fd_, buffer_)) error_ = errno != 0 ? errno : EIO;
+    lastFlush_ = std::chrono::steady_clock::now();
+    // In blocks of at most kFlushAt: a reader of a pipe gets rows at an even pace.
+    for (std::string_view rest = buffer_; error_ == 0 && !rest.empty(); rest.remove_prefix(std::min(rest.size(), kFlushAt)))
+        if (!WriteAll(fd_, rest.substr(0, kFlushAt))) error_ = errno != 0 ? errno : EIO;
     buffer_.clear();
     return error_ == 0;
 }

@@ -1,6 +1,5 @@
 #include "cli/Progress.h"
 
-#include "platform/HostPaths.h"
 #include "platform/runtime/CaseFold.h"
 
 namespace cli {
@@ -15,8 +14,8 @@ bool IsUnsafe(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= r
 
 }  // namespace
 
-ProgressLine::ProgressLine(colFiles& files, Write write, int columns, Now now)
-    : files_(files),
+ProgressLine::ProgressLine(const SearchStatus& status, Write write, int columns, Now now)
+    : status_(status),
       write_(std::move(write)),
       columns_(columns > 1 ? static_cast<std::size_t>(columns - 1) : 1),
       now_(std::move(now)),
@@ -39,11 +38,9 @@ void ProgressLine::Finish() {
 }
 
 std::string ProgressLine::Text() {
-    const std::int32_t count = files_.Count();
-    std::string text = "Searching: " + std::to_string(count) + " files found";
-    if (count == 0) return text;
-    const std::string name = files_.Item(count)->sPath();
-    return text + ", last in " + platform::DisplayPath(name);
+    std::string text = "Searching: " + std::to_string(status_.found) + " files found";
+    if (status_.found == 0) return text;
+    return text + ", last in " + status_.lastFolder;
 }
 
 std::string TerminalSafe(std::string_view text, std::size_t columns) {

@@ -14,15 +14,21 @@
 
 namespace cli {
 
+// Where a search stands, as the progress line shows it.
+struct SearchStatus {
+    std::int32_t found = 0;
+    std::string lastFolder;  // host text of the folder of the last file found
+};
+
 class ProgressLine : public IProgressSink {
 public:
     using Clock = std::chrono::steady_clock;
     using Now = std::function<Clock::time_point()>;
     using Write = std::function<void(std::string_view)>;
 
-    // Reads the running count and the last file found from `files`; draws
+    // Reads the running count and the last folder from `status`; draws
     // through `write` lines of at most `columns` characters.
-    ProgressLine(colFiles& files, Write write, int columns, Now now = Clock::now);
+    ProgressLine(const SearchStatus& status, Write write, int columns, Now now = Clock::now);
 
     void Min(double) override {}
     double Value() override { return value_; }
@@ -41,7 +47,7 @@ public:
 private:
     std::string Text();
 
-    colFiles& files_;
+    const SearchStatus& status_;
     Write write_;
     std::size_t columns_;
     Now now_;

@@ -95,6 +95,8 @@ inline std::size_t DisplayNameStart(std::string_view displayPath) { return displ
 
 // A host name element as the system shows it: each "\" becomes U+F05C.
 std::string ToSystemName(std::string_view hostName);
+// The reverse: a name element (or a relative name) as the host has it.
+std::string ToHostName(std::string_view systemName);
 
 struct Share {
     std::string folder;

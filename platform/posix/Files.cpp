@@ -57,9 +57,9 @@ std::uint64_t Join(const api::FILETIME& time) {
     return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
 
-// The birth time where the file system keeps one; else the earlier of the
-// last write and the last status change. A birth time of exactly 0 is what
-// some file systems report for "not recorded".
+}  // namespace
+
+// A birth time of exactly 0 is what some file systems report for "not recorded".
 api::FILETIME CreationTime(const struct statx& info) {
     if ((info.stx_mask & STATX_BTIME) && (info.stx_btime.tv_sec != 0 || info.stx_btime.tv_nsec != 0))
         return FileTimeFromUnix(info.stx_btime.tv_sec, info.stx_btime.tv_nsec);
@@ -70,6 +70,8 @@ api::FILETIME CreationTime(const struct statx& info) {
                               : info.stx_ctime;
     return FileTimeFromUnix(earlier.tv_sec, earlier.tv_nsec);
 }
+
+namespace {
 
 bool IsHandle(api::HANDLE handle) { return handle > 0 && handle <= INT_MAX; }
 

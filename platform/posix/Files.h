@@ -1,6 +1,8 @@
 // POSIX backend: pieces that the file functions of the layer share.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string_view>
 
@@ -16,5 +18,9 @@ int OpenForReading(std::string_view name, api::DWORD& error);
 // A host time as a FILETIME. Times before 1601 give 0; times too late for
 // 63 bits give the largest value that still converts.
 api::FILETIME FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds);
+
+// The creation time of a file: its birth time where the file system keeps
+// one, else the earlier of the last write and the last status change.
+api::FILETIME CreationTime(const struct statx& info);
 
 }  // namespace platform::posix

@@ -1,12 +1,9 @@
 // POSIX backend: the directory enumeration (FindFirstFileA, FindNextFileA,
 // FindClose). FindFirstFileA reads the whole folder in one pass, keeps the
-// entries the pattern matches, sorts them and hands them out one by one; the
+// entries the pattern matches in listing order and hands them out one by one; the
 // folder is closed before it returns, so an open search holds no descriptor.
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -18,53 +15,25 @@
 
 #include "fsutil/mAPIConstants.h"
 #include "platform/HostPaths.h"
+#include "platform/FolderListing.h"
 #include "platform/SearchPath.h"
-#include "platform/posix/Attributes.h"
 #include "platform/posix/CaseMatch.h"
-#include "platform/posix/DirectoryReader.h"
+#include "platform/posix/ListFolder.h"
 #include "platform/posix/LongPath.h"
-#include "platform/posix/Wildcard.h"
-#include "platform/runtime/CaseFold.h"
 
 namespace api {
 
 namespace {
 
-using platform::posix::ListedBefore;
 using platform::posix::WildcardPattern;
-
-constexpr std::size_t kNameField = sizeof(WIN32_FIND_DATAA::cFileName);
-constexpr std::size_t kReadBuffer = std::size_t{1} << 20;
-// A search that held more than this gives its memory back when it closes.
-constexpr std::size_t kKeepCapacity = std::size_t{1} << 20;
-
-struct Entry {
-    std::uint64_t sortKey;  // the first eight bytes in listing order, for a quick first comparison
-    std::uint32_t offset;   // of the NUL-terminated name in FindList::names
-    std::uint32_t length;
-    DWORD attributes;
-};
 
 // What one search hands out: its entries in order, and where it stands.
 struct FindList {
-    std::string names;
-    std::vector<Entry> entries;
+    platform::FolderListing listing;
     std::size_t next = 0;
 
-    std::string_view Name(const Entry& entry) const { return {names.data() + entry.offset, entry.length}; }
-
-    void Append(std::string_view name, DWORD attributes) {
-        entries.push_back(
-            {rt::ListingKey(name), static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()), attributes});
-        names.append(name);
-        names.push_back('\0');
-    }
-
     void Reset() {
-        if (names.capacity() > kKeepCapacity) std::string().swap(names);
-        if (entries.capacity() * sizeof(Entry) > kKeepCapacity) std::vector<Entry>().swap(entries);
-        names.clear();
-        entries.clear();
+        listing.Clear();
         next = 0;
     }
 };
@@ -137,100 +106,6 @@ HandleTable& Handles() {
     return table;
 }
 
-// A drive root ("X:\"), a share ("\\server\share\") or the root of the
-// current drive ("\"): folders that list no "." and "..".
-bool IsRootFolder(std::string_view folder) {
-    const auto last = folder.find_last_not_of("\\/");
-    if (last == std::string_view::npos) return !folder.empty();
-    const std::string_view body = folder.substr(0, last + 1);
-    if (body.size() == 2 && platform::HasDriveSpec(body)) return body.size() < folder.size();
-    const auto share = platform::SplitShareName(folder);
-    return share && !share->share.empty() && share->rest.find_first_not_of("\\/") == std::string_view::npos;
-}
-
-// Attributes of an entry whose type the folder did not record, or of a
-// link: the only entries that cost a stat.
-platform::posix::EntryFacts StatFacts(int folder, const char* name, bool knownLink) {
-    struct stat info {};
-    bool isLink = knownLink;
-    if (!knownLink) {
-        if (fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
-        isLink = S_ISLNK(info.st_mode);
-        if (!isLink) return platform::posix::FactsFromStat(info, false);
-    }
-    if (fstatat(folder, name, &info, 0) != 0) {
-        // A link to nothing: listed, as the system lists it, as a link.
-        platform::posix::EntryFacts dangling;
-        dangling.reparsePoint = true;
-        return dangling;
-    }
-    return platform::posix::FactsFromStat(info, isLink);
-}
-
-platform::posix::EntryFacts FactsOf(int folder, const platform::posix::DirectoryEntry& entry) {
-    platform::posix::EntryFacts facts;
-    switch (entry.type) {
-        case DT_DIR:
-            facts.folder = true;
-            return facts;
-        case DT_LNK:
-        case DT_UNKNOWN:
-            // The name view ends at the NUL the kernel wrote.
-            return StatFacts(folder, entry.name.data(), entry.type == DT_LNK);
-        default:
-            return facts;
-    }
-}
-
-char* ReadBuffer() {
-    thread_local std::unique_ptr<char[]> buffer(new char[kReadBuffer]);
-    return buffer.get();
-}
-
-// Adds every entry of the folder that the pattern matches, in the order the
-// folder gives them. A read that fails halfway keeps what came before it.
-void ReadMatches(int folder, const WildcardPattern& pattern, FindList& list) {
-    platform::posix::DirectoryReader reader(folder, ReadBuffer(), kReadBuffer);
-    platform::posix::DirectoryEntry entry{};
-    std::string mapped;
-    while (reader.Next(entry)) {
-        if (entry.name == "." || entry.name == "..") continue;
-        std::string_view name = entry.name;
-        if (name.find('\\') != std::string_view::npos) {
-            mapped = platform::ToSystemName(name);
-            name = mapped;
-        }
-        // A name the record cannot hold whole could not be reached again.
-        if (name.size() >= kNameField || !pattern.Matches(name)) continue;
-        list.Append(name, platform::posix::Attributes(name, FactsOf(folder, entry)));
-    }
-}
-
-void SortEntries(FindList& list, std::size_t from) {
-    std::sort(list.entries.begin() + static_cast<std::ptrdiff_t>(from), list.entries.end(),
-              [&list](const Entry& a, const Entry& b) {
-                  if (a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
-                  return rt::ListedBefore(list.Name(a), list.Name(b), std::min<std::size_t>({a.length, b.length, 8}));
-              });
-}
-
-// A pattern without wildcards names one entry: the one with that exact
-// case if there is one, else the first in order.
-void KeepOne(FindList& list, const WildcardPattern& pattern) {
-    if (list.entries.size() <= 1) return;
-    auto chosen = std::find_if(list.entries.begin(), list.entries.end(),
-                               [&](const Entry& entry) { return pattern.IsExactly(list.Name(entry)); });
-    if (chosen == list.entries.end()) chosen = list.entries.begin();
-    list.entries = {*chosen};
-}
-
-// "." and "..", first, for every folder but a root.
-void AddDotEntries(std::string_view folder, const WildcardPattern& pattern, FindList& list) {
-    if (IsRootFolder(folder)) return;
-    for (std::string_view dots : {".", ".."})
-        if (pattern.Matches(dots)) list.Append(dots, FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // The folder itself, not its "." entry, which a folder without search
 // permission would refuse; "X:" plus "." is the current folder of drive X,
 // and "" plus "." the current folder.
@@ -265,20 +140,17 @@ bool BuildList(std::string_view text, FindList& list) {
     if (!folder.valid()) return false;
 
     const WildcardPattern pattern(path.pattern);
-    AddDotEntries(path.folder, pattern, list);
-    const std::size_t dots = list.entries.size();
-    ReadMatches(folder.get(), pattern, list);
-    SortEntries(list, dots);
-    if (pattern.IsLiteral()) KeepOne(list, pattern);
-    return !list.entries.empty();
+    platform::posix::ListFolder(folder.get(), pattern, !platform::IsRootFolder(path.folder), false, list.listing);
+    list.listing.DropUnmatched();
+    return list.listing.Size() > 0;
 }
 
 BOOL Fill(FindList& list, WIN32_FIND_DATAA* record) {
-    if (list.next >= list.entries.size()) return FALSE;
-    const Entry& entry = list.entries[list.next++];
+    if (list.next >= list.listing.Size()) return FALSE;
+    const std::size_t entry = list.next++;
     std::memset(record, 0, offsetof(WIN32_FIND_DATAA, cFileName));
-    record->dwFileAttributes = entry.attributes;
-    std::memcpy(record->cFileName, list.names.data() + entry.offset, entry.length + 1);
+    record->dwFileAttributes = list.listing.Attributes(entry);
+    std::memcpy(record->cFileName, list.listing.NameText(entry), list.listing.Name(entry).size() + 1);
     record->cAlternateFileName[0] = '\0';
     return TRUE;
 }

@@ -199,6 +199,10 @@ std::optional<std::string> ToHostPath(std::string_view text) {
         if (!folder) return std::nullopt;
         return Join(*folder, text);
     }
+    return ToHostName(text);
+}
+
+std::string ToHostName(std::string_view text) {
     std::string out;
     AppendElements(out, text);
     return out;

@@ -25,7 +25,8 @@ expect() {
   fi
 }
 
-expect '--format' tarnwick-find --fo
+expect '--follow --format' tarnwick-find --fo
+expect '--format' tarnwick-find --for
 expect '--header --help' tarnwick-find --he
 expect 'tsv csv json' tarnwick-find --format ''
 expect 'csv' tarnwick-find -r --format c

@@ -1,10 +1,12 @@
 // tarnwick-find run as a program on temporary trees.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 // GCC 12 at -O1 takes members of <regex>'s own automaton states for uninitialized.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -237,6 +239,118 @@ TEST_F(FindTool, FailsWhenTheListingCannotBeWritten) {
     const ProgramResult result = Find({"-r", Root()}, toFullDevice);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err.rfind("tarnwick-find: cannot write the listing: ", 0), 0u) << result.err;
+}
+
+}  // namespace
+
+namespace {
+
+// Odd names, links to a sibling and to an ancestor, a folder that only its
+// owner may read, and a sparse file past 4 GiB.
+class FindLikeTheCollection : public FindTool {
+protected:
+    FindLikeTheCollection() {
+        for (const auto& name : {"A.mp3", "b.MP3", "B.mp3", "-dash.mp3", " lead.mp3", "back\\slash.mp3", "S1/T/deep.mp3", "locked/q.mp3", "S3/"})
+            tree.Add(name);
+        std::filesystem::create_directory_symlink("../S2", tree.path("S1/toS2"));
+        std::filesystem::create_directory_symlink("../..", tree.path("S1/T/up"));
+        std::filesystem::create_symlink("../A.mp3", tree.path("S3/filelink.mp3"));
+        std::filesystem::resize_file(tree.path("S2/sized.mp3"), std::uintmax_t{5} << 30);
+        std::filesystem::permissions(tree.path("locked"), std::filesystem::perms::owner_all);
+    }
+};
+
+TEST_F(FindLikeTheCollection, FollowingLinksListsTheSameRowsInTheSameOrder) {
+    for (const char* pattern : {"*.mp3", "*", "b.mp3", "*.", "?.mp3", ".*"}) {
+        SCOPED_TRACE(pattern);
+        const ProgramResult result = Find({"-rL", Root(), pattern});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, CollectionTsv(Root(), pattern, true));
+    }
+    const ProgramResult big = Find({Root() + "/S2", "sized.mp3"});
+    EXPECT_EQ(Column(big.out, 2), "5368709120");
+}
+
+// The README's recipe feeds rm: without -L nothing outside FOLDER may be
+// listed, however the links inside point.
+TEST(FindLinks, NothingOutsideTheFolderUnlessAskedFor) {
+    testsupport::TempTree outside({"important.tmp", "more/important.tmp"});
+    testsupport::TempTree tree({"inside.tmp", "sub/keep.txt"});
+    std::filesystem::create_directory_symlink(outside.root(), tree.path("link-to-elsewhere"));
+    std::filesystem::create_directory_symlink(outside.root(), tree.path("sub/deeper-link"));
+    const std::string root = tree.root().string();
+
+    const ProgramResult plain = testsupport::RunProgram(TARNWICK_FIND, {"-r", "-0", root, "*"});
+    EXPECT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(plain.out, root + "/sub/keep.txt" + '\0' + root + "/inside.tmp" + '\0');
+
+    const ProgramResult followed = testsupport::RunProgram(TARNWICK_FIND, {"-rL", "-0", root, "*.tmp"});
+    EXPECT_NE(followed.out.find(root + "/link-to-elsewhere/more/important.tmp"), std::string::npos);
+}
+
+// A link to nothing and a file that vanished have no size or dates: the
+// row says so rather than showing made-up values.
+TEST(FindLinks, ALinkToNothingHasEmptyFacts) {
+    testsupport::TempTree tree;
+    std::filesystem::create_symlink("nowhere", tree.path("gone.mp3"));
+    const std::string root = tree.root().string();
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{root}, "gone.mp3\t" + root + "/\t\t\t\n"},
+        {{"--format", "csv", root}, "Filename,FilePath,FileSize,Last Updated,Created\r\ngone.mp3," + root + "/,,,\r\n"},
+        {{"--format", "json", root},
+         "{\"name\":\"gone.mp3\",\"folder\":\"" + root + "/\",\"size\":null,\"modified\":null,\"created\":null}\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(testsupport::RunProgram(TARNWICK_FIND, c.args).out, c.out);
+}
+
+// Permissions mean nothing to root, so the program runs as nobody there.
+class FindAsUser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (geteuid() == 0 && access(kSetpriv, X_OK) != 0) GTEST_SKIP() << "runs as root and has no setpriv";
+        for (const auto& name : {"open/x.mp3", "locked/hidden.mp3", "esc\x1b[31m/y.mp3", "z.mp3"}) tree.Add(name);
+        std::filesystem::permissions(tree.root(), std::filesystem::perms::all & ~std::filesystem::perms::group_write &
+                                                      ~std::filesystem::perms::others_write);
+        for (const auto& folder : {"locked", "esc\x1b[31m"})
+            std::filesystem::permissions(tree.path(folder), std::filesystem::perms::none);
+    }
+
+    static ProgramResult Find(std::vector<std::string> args) {
+        if (geteuid() != 0) return testsupport::RunProgram(TARNWICK_FIND, args);
+        args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", TARNWICK_FIND});
+        return testsupport::RunProgram(kSetpriv, args);
+    }
+
+    static constexpr const char* kSetpriv = "/usr/bin/setpriv";
+    testsupport::TempTree tree;
+};
+
+TEST_F(FindAsUser, ReportsUnreadableFoldersAndGoesOn) {
+    const std::string root = tree.root().string();
+    const ProgramResult result = Find({"-r", root, "*.mp3"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out.substr(0, 6), "x.mp3\t");
+    EXPECT_NE(result.out.find("z.mp3\t"), std::string::npos);
+    const auto lines = Lines(result.err);
+    ASSERT_EQ(lines.size(), 3u) << result.err;
+    EXPECT_EQ(lines[0], "tarnwick-find: cannot read " + root + "/esc?[31m: Permission denied");
+    EXPECT_EQ(lines[1], "tarnwick-find: cannot read " + root + "/locked: Permission denied");
+    EXPECT_EQ(lines[2].rfind("Found 2 files in ", 0), 0u);
+
+    const ProgramResult quiet = Find({"-rq", root, "*.mp3"});
+    EXPECT_EQ(quiet.exitCode, 1);
+    EXPECT_EQ(quiet.out, result.out);
+    EXPECT_EQ(quiet.err.rfind("Found 2 files in ", 0), 0u) << quiet.err;
+
+    for (const auto& args : {std::vector<std::string>{"-r", root + "/locked"}, {"-q", root + "/locked"}}) {
+        const ProgramResult folder = Find(args);
+        EXPECT_EQ(folder.exitCode, 1);
+        EXPECT_EQ(folder.err, "tarnwick-find: cannot read " + root + "/locked: Permission denied\n");
+        EXPECT_EQ(folder.out, "");
+    }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(HelpDocs, TheParserTakesEveryOptionTheHelpLists) {
 
 TEST(HelpDocs, ManualPageHoldsTheHelpsExamplesAndExitStatus) {
     const std::string page = Read("tarnwick-find.1");
-    EXPECT_NE(page.find(".SH EXIT STATUS\n0 when the search ran"), std::string::npos);
+    EXPECT_NE(page.find(".SH EXIT STATUS\n0 when every folder was searched"), std::string::npos);
     EXPECT_NE(page.find("tarnwick\\-find \\-r \\-0 /tmp/build '*.tmp' | xargs \\-0 rm \\-\\-\n"), std::string::npos);
 }
 

@@ -24,8 +24,15 @@ TEST(Options, ReadsFolderPatternAndOptionsInAnyOrder) {
     parsed = ParseArguments({"-r0", "--", "-odd folder", "-x"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.options.null);
+    EXPECT_FALSE(parsed.options.followLinks);  // linked folders stay closed unless asked for
+    EXPECT_FALSE(parsed.options.quiet);
     EXPECT_EQ(parsed.options.folder, "-odd folder");
     EXPECT_EQ(parsed.options.pattern, "-x");
+
+    parsed = ParseArguments({"-rLq", "a"});
+    EXPECT_TRUE(parsed.options.followLinks && parsed.options.quiet);
+    parsed = ParseArguments({"--follow", "--quiet", "a"});
+    EXPECT_TRUE(parsed.options.followLinks && parsed.options.quiet);
 
     parsed = ParseArguments({"--header", "-", ""});
     ASSERT_EQ(parsed.error, "");
@@ -50,7 +57,7 @@ TEST(Options, ExplainsWhatIsWrong) {
         {{"-r"}, "missing FOLDER"},
         {{"a", "b", "c"}, "unexpected argument 'c'"},
         {{"-x", "a"}, "unknown option '-x'"},
-        {{"-rq", "a"}, "unknown option '-q'"},
+        {{"-rz", "a"}, "unknown option '-z'"},
         {{"--recurse", "a"}, "unknown option '--recurse'"},
         {{"--recursive=yes", "a"}, "option '--recursive' takes no value"},
         {{"a", "--format"}, "option '--format' needs a value"},
@@ -66,7 +73,7 @@ TEST(Options, ExplainsWhatIsWrong) {
 TEST(Options, HelpNamesEveryOption) {
     const std::string help = cli::HelpText();
     for (const char* option : {"-r, --recursive", "--format", "tsv", "csv", "json", "--header", "-0, --null",
-                               "-h, --help", "--version", "Exit status"})
+                               "-L, --follow", "-q, --quiet", "-h, --help", "--version", "Exit status"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

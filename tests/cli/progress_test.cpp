@@ -10,17 +10,14 @@ using cli::ProgressLine;
 
 class Progress : public ::testing::Test {
 protected:
-    Progress() {
-        files.Add("Z:\\music\\rock\\a.mp3");
-        files.Add("Z:\\music\\rock\\b.mp3");
-    }
+    Progress() { status = {2, "/music/rock/"}; }
 
     ProgressLine Line(int columns = 80) {
         return ProgressLine(
-            files, [this](std::string_view text) { written.emplace_back(text); }, columns, [this] { return now; });
+            status, [this](std::string_view text) { written.emplace_back(text); }, columns, [this] { return now; });
     }
 
-    colFiles files;
+    cli::SearchStatus status;
     ProgressLine::Clock::time_point now{};
     std::vector<std::string> written;
 };
@@ -61,8 +58,10 @@ TEST_F(Progress, ShowsItselfWhileASearchFindsNothing) {
     testsupport::TempTree tree({"A/", "B/", "C/x.txt"});
     tree.MapDrive('P');
     ProgressLine line(
-        files, [this](std::string_view text) { written.emplace_back(text); }, 80,
+        status, [this](std::string_view text) { written.emplace_back(text); }, 80,
         [this] { return now += 300ms; });
+    status = {};
+    colFiles files;
     files.LoadFiles(tree.Windows() + "*.nothing", true, &line);
     EXPECT_EQ(files.Count(), 0);
     ASSERT_FALSE(written.empty());

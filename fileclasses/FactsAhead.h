@@ -1,0 +1,76 @@
+// Asking the facts of a folder's matching files on a second thread while
+// the search reads further folders. Each file has a small state that the
+// search and the helper share: whoever takes it first asks the file system,
+// so no file is asked twice, and the search waits only for a file the
+// helper is asking at that moment. The search goes through a folder's files
+// from the first, the helper from the last, so they meet in the middle.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/FolderWalk.h"
+
+namespace search {
+
+class FactsAhead {
+public:
+    class Folder;
+
+    FactsAhead();   // starts the helper
+    ~FactsAhead();  // stops it after the file it is asking
+    FactsAhead(const FactsAhead&) = delete;
+    FactsAhead& operator=(const FactsAhead&) = delete;
+
+    // Offers the files `names` of an open folder; the folder must stay open
+    // and the names valid until the returned record is withdrawn.
+    std::shared_ptr<Folder> Offer(const platform::WalkFolder& folder, std::vector<std::string_view> names);
+    // The search is done with the folder: the helper forgets it.
+    void Retire(const std::shared_ptr<Folder>& folder);
+
+private:
+    void Run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<std::shared_ptr<Folder>> offered_;  // the newest last: the search reports it first
+    std::atomic<std::size_t> offers_{0};
+    std::atomic<bool> stop_{false};
+    std::thread helper_;
+};
+
+class FactsAhead::Folder {
+public:
+    Folder(const platform::WalkFolder& folder, std::vector<std::string_view> names);
+
+    // The facts of file k once the helper has them (waiting while it asks);
+    // nullptr when the caller must ask itself, which the helper then won't.
+    const std::optional<platform::FileFacts>* Take(std::size_t k);
+    // Keeps the helper from every file not yet taken and waits for those it
+    // is asking: the folder may be closed afterwards.
+    void Withdraw();
+
+private:
+    friend class FactsAhead;
+    enum State : unsigned char { kFree, kAsking, kAsked, kCallers };
+
+    // Asks files from the last free one backwards until it meets one the
+    // search took (false: nothing is left), or until `stop` is set or
+    // `offers` moves on from `seen`, as a newer folder will be reported
+    // sooner (true).
+    bool AskBackward(const std::atomic<bool>& stop, const std::atomic<std::size_t>& offers, std::size_t seen);
+
+    const platform::WalkFolder& folder_;
+    std::vector<std::string_view> names_;
+    std::unique_ptr<std::atomic<unsigned char>[]> states_;
+    std::vector<std::optional<platform::FileFacts>> facts_;
+    std::size_t high_;  // files from here on are asked; touched by the helper alone
+};
+
+}  // namespace search

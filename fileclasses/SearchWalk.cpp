@@ -1,0 +1,203 @@
+// The one-pass search. The descent is a heap stack of folders, each with
+// its listing and the place its subfolder pass has reached, so depth costs
+// memory, not stack. Descriptors are kept for the deepest kOpenLevels
+// folders only; a folder above them is closed while the walk is below it
+// and opened again on the way back, so a chain of any depth stays within
+// the process's descriptor limit.
+#include "fileclasses/SearchWalk.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "fileclasses/FactsAhead.h"
+#include "fileclasses/LinkGuard.h"
+#include "fsutil/mAPIConstants.h"
+#include "platform/SearchPath.h"
+
+namespace search {
+
+namespace {
+
+constexpr std::size_t kOpenLevels = 64;
+
+bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
+
+bool HasAttribute(std::uint32_t attributes, std::uint32_t bit) { return (attributes & bit) != 0; }
+
+class Walk {
+public:
+    // The split is the enumeration's own, as for LoadFiles.
+    Walk(const std::string& fileSpec, const SearchOptions& options, SearchEvents& events)
+        : path_(platform::SplitSearchPath(fileSpec).folder),
+          patternText_(platform::SplitSearchPath(fileSpec).pattern),
+          pattern_(patternText_),
+          options_(options),
+          events_(events),
+          guard_([this](std::size_t depth) { return std::string(FolderText(descent_[depth])); }) {
+        // An empty pattern matches nothing in any folder; walking a whole
+        // drive for it would only keep the caller waiting.
+        if (patternText_.empty()) options_.recursive = false;
+        if (options_.factsAhead) ahead_.emplace();
+    }
+
+    SearchEnd Run() {
+        guard_.Enter(path_, false);
+        events_.Entering(path_);
+        platform::WalkFolder root = platform::WalkFolder::Open(path_);
+        if (!root.IsOpen()) {
+            events_.CannotRead(path_, root.Problem());
+            return SearchEnd::RootUnreadable;
+        }
+        if (!Push(std::move(root), !platform::IsRootFolder(path_))) {
+            events_.CannotRead(path_, descent_.back().folder.Problem());
+            return SearchEnd::RootUnreadable;
+        }
+        while (!descent_.empty()) {
+            if (EnterNextSubfolder()) continue;
+            if (!ReportFiles()) return SearchEnd::Stopped;
+            Pop();
+        }
+        return SearchEnd::Complete;
+    }
+
+private:
+    struct Level {
+        std::size_t length = 0;  // of its text at the start of path_
+        platform::WalkFolder folder;
+        platform::FolderListing listing;
+        std::size_t next = 0;  // the subfolder pass's place in the listing
+        std::optional<platform::FolderIdentity> identity;
+        bool failed = false;  // opened again on the way back, it could not be
+        std::shared_ptr<FactsAhead::Folder> ahead;  // its files' facts, asked ahead
+    };
+
+    std::string_view FolderText(const Level& level) const { return std::string_view(path_).substr(0, level.length); }
+
+    // Lists the folder and makes it the deepest; false when it could not be
+    // read to its end (what was read stays, as for the enumeration).
+    bool Push(platform::WalkFolder folder, bool listDots) {
+        Level level;
+        level.length = path_.size();
+        level.folder = std::move(folder);
+        const bool read = level.folder.List(pattern_, listDots, options_.recursive, level.listing);
+        descent_.push_back(std::move(level));
+        OfferFiles(descent_.back());
+        if (descent_.size() > kOpenLevels) CloseAbove(descent_[descent_.size() - 1 - kOpenLevels]);
+        return read;
+    }
+
+    // The levels stay where they are in the deque while the helper reads
+    // their names.
+    void OfferFiles(Level& level) {
+        if (!ahead_) return;
+        std::vector<std::string_view> names;
+        ForEachFile(level, [&names](std::string_view name) {
+            names.push_back(name);
+            return true;
+        });
+        if (!names.empty()) level.ahead = ahead_->Offer(level.folder, std::move(names));
+    }
+
+    // The helper must be done with a folder before it is closed.
+    void Settle(Level& level) {
+        if (!level.ahead) return;
+        level.ahead->Withdraw();
+        ahead_->Retire(level.ahead);
+        level.ahead.reset();
+    }
+
+    void CloseAbove(Level& level) {
+        if (!level.identity) level.identity = level.folder.Identity();
+        if (!level.identity) return;
+        Settle(level);
+        level.folder.Close();
+    }
+
+    // Calls use(name) for each matching file of the level, in order, while it returns true.
+    template <typename Use>
+    static bool ForEachFile(const Level& level, Use use) {
+        for (std::size_t i = 0; i < level.listing.Size(); ++i) {
+            if (!level.listing.Matches(i) || HasAttribute(level.listing.Attributes(i), api::FILE_ATTRIBUTE_DIRECTORY))
+                continue;
+            if (!use(level.listing.Name(i))) return false;
+        }
+        return true;
+    }
+
+    // Opens the deepest folder's next subfolder; false when none is left.
+    bool EnterNextSubfolder() {
+        Level& level = descent_.back();
+        if (!options_.recursive || level.failed) return false;
+        while (level.next < level.listing.Size()) {
+            const std::size_t i = level.next++;
+            const std::uint32_t attributes = level.listing.Attributes(i);
+            const std::string_view name = level.listing.Name(i);
+            if (!HasAttribute(attributes, api::FILE_ATTRIBUTE_DIRECTORY) || IsDotEntry(name)) continue;
+            const bool linked = HasAttribute(attributes, api::FILE_ATTRIBUTE_REPARSE_POINT);
+            if (linked && !options_.followLinks) continue;
+            Enter(level, name, linked);
+            return true;
+        }
+        return false;
+    }
+
+    void Enter(Level& parent, std::string_view name, bool linked) {
+        path_.resize(parent.length);
+        path_.append(name).append("\\");
+        if (!guard_.Enter(path_, linked)) return;
+        platform::WalkFolder child = parent.folder.OpenChild(name, linked);
+        if (!child.IsOpen()) {
+            guard_.Left();
+            return events_.CannotRead(path_, child.Problem());
+        }
+        events_.Entering(path_);
+        if (!Push(std::move(child), true)) events_.CannotRead(path_, descent_.back().folder.Problem());
+    }
+
+    bool ReportFiles() {
+        Level& level = descent_.back();
+        if (level.failed) return true;
+        const std::string_view folder = FolderText(level);
+        std::size_t k = 0;
+        const bool complete = ForEachFile(level, [&](std::string_view name) {
+            const auto* asked = level.ahead ? level.ahead->Take(k++) : nullptr;
+            return events_.Found({folder, name, &level.folder, asked});
+        });
+        Settle(level);
+        return complete;
+    }
+
+    void Pop() {
+        guard_.Left();
+        Settle(descent_.back());
+        Level leaving = std::move(descent_.back());
+        descent_.pop_back();
+        if (descent_.empty()) return;
+        Level& parent = descent_.back();
+        path_.resize(parent.length);
+        if (parent.folder.IsOpen()) return;
+        parent.folder = platform::WalkFolder::Reopen(leaving.folder, path_, *parent.identity);
+        if (parent.folder.IsOpen()) return;
+        parent.failed = true;
+        events_.CannotRead(path_, parent.folder.Problem());
+    }
+
+    std::string path_;  // the text of the deepest folder; every open folder's text is a prefix
+    std::string patternText_;
+    platform::WalkFolder::Pattern pattern_;
+    SearchOptions options_;
+    SearchEvents& events_;
+    std::deque<Level> descent_;
+    LinkGuard guard_;
+    // After the levels, so that the helper stops before any folder closes.
+    std::optional<FactsAhead> ahead_;
+};
+
+}  // namespace
+
+SearchEnd SearchTree(const std::string& fileSpec, const SearchOptions& options, SearchEvents& events) {
+    return Walk(fileSpec, options, events).Run();
+}
+
+}  // namespace search

@@ -1,0 +1,59 @@
+// The search of the file collection in one pass, for callers that want rows
+// as they are found rather than a collection: every folder is read once,
+// its subfolders searched first and then its own matching files reported,
+// in the order and with the pattern and link rules of LoadFiles. Memory
+// holds the listings of the folders on the current descent, never results.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/FolderWalk.h"
+
+namespace search {
+
+// A file the pattern matched, valid during the call that reports it.
+struct FoundFile {
+    std::string_view folder;  // as LoadFiles writes it before a file's name ("C:\a\", or "" for the current folder)
+    std::string_view name;
+    const platform::WalkFolder* where = nullptr;
+    const std::optional<platform::FileFacts>* asked = nullptr;  // when they were asked ahead
+
+    // Size and times of the file, links followed; nullopt when there are
+    // none to be had (it vanished, or it is a link to nothing).
+    std::optional<platform::FileFacts> Facts() const { return asked != nullptr ? *asked : where->Facts(name); }
+};
+
+class SearchEvents {
+public:
+    virtual ~SearchEvents() = default;
+    // A matching file; false ends the search at once.
+    virtual bool Found(const FoundFile& file) = 0;
+    // A folder could not be opened or read (to its end); the search goes on
+    // with what it could read.
+    virtual void CannotRead(std::string_view folder, const std::string& problem) = 0;
+    // A folder is about to be read.
+    virtual void Entering(std::string_view /*folder*/) {}
+};
+
+struct SearchOptions {
+    bool recursive = false;
+    // Linked folders are entered only when asked for, and then with the
+    // loop guard of LoadFiles.
+    bool followLinks = false;
+    // The caller will ask every file's facts: a second thread asks them
+    // ahead, while the search reads further folders.
+    bool factsAhead = false;
+};
+
+enum class SearchEnd {
+    Complete,        // every folder that could be read was searched
+    RootUnreadable,  // the folder of the search text could not be read at all
+    Stopped,         // Found asked to stop
+};
+
+// Searches fileSpec, a folder text followed by a pattern, as LoadFiles does.
+SearchEnd SearchTree(const std::string& fileSpec, const SearchOptions& options, SearchEvents& events);
+
+}  // namespace search

@@ -1,0 +1,69 @@
+// The entries of one folder in the order the layer lists them (rt::ListedBefore): "." and ".."
+// first (every folder but a root), then the names by their bytes with a-z
+// read as A-Z, names equal but for case in plain byte order. The directory
+// enumeration and the one-pass walk both hand out entries in this order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class FolderListing {
+public:
+    // The entry's name as the system shows it, its attributes, and whether
+    // the search pattern chose it (the walk also keeps folders it did not).
+    void Append(std::string_view name, std::uint32_t attributes, bool matches = true);
+    // Puts the entries from `from` on into the listing order.
+    void Sort(std::size_t from);
+    // A pattern without wildcards names one entry: the first match for
+    // which isExact(name) holds (the pattern's own letter case) if there is
+    // one, else the first match in order. The other matches lose their mark.
+    template <typename IsExact>
+    void KeepOneMatch(IsExact isExact) {
+        Entry* chosen = nullptr;
+        for (Entry& entry : entries_) {
+            if (!entry.matches) continue;
+            if (chosen == nullptr) chosen = &entry;
+            if (isExact(NameOf(entry))) {
+                chosen = &entry;
+                break;
+            }
+        }
+        for (Entry& entry : entries_) entry.matches = &entry == chosen;
+    }
+    // Drops the entries the pattern did not choose.
+    void DropUnmatched();
+    // Empties the listing; one that grew large gives its memory back.
+    void Clear();
+
+    std::size_t Size() const { return entries_.size(); }
+    std::string_view Name(std::size_t i) const { return {names_.data() + entries_[i].offset, entries_[i].length}; }
+    // The name and its NUL, for records that take it whole.
+    const char* NameText(std::size_t i) const { return names_.data() + entries_[i].offset; }
+    std::uint32_t Attributes(std::size_t i) const { return entries_[i].attributes; }
+    bool Matches(std::size_t i) const { return entries_[i].matches; }
+
+private:
+    struct Entry {
+        std::uint64_t sortKey;  // the first eight bytes in listing order, for a quick first comparison
+        std::uint32_t offset;   // of the NUL-terminated name in names_
+        std::uint32_t length;
+        std::uint32_t attributes;
+        bool matches;
+    };
+
+    std::string_view NameOf(const Entry& entry) const { return {names_.data() + entry.offset, entry.length}; }
+
+    std::string names_;
+    std::vector<Entry> entries_;
+};
+
+// A drive root ("X:\"), a share ("\\server\share\") or the root of the
+// current drive ("\"): folders that list no "." and "..".
+bool IsRootFolder(std::string_view folder);
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+// Reading a folder tree in one pass: each folder opened relative to its
+// parent (so a level costs the same at any depth), listed once with the
+// pattern prepared once, and the facts of a file asked with one call
+// relative to its folder. The POSIX backend uses openat, getdents64 and
+// statx; another backend may keep full names instead of descriptors.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fsutil/mAPIConstants.h"
+#include "platform/FolderIdentity.h"
+#include "platform/FolderListing.h"
+
+namespace platform {
+
+// What a file row shows, links followed: the same size and times that
+// GetFileInformationByHandle gives for the file opened.
+struct FileFacts {
+    std::int64_t size = 0;
+    api::FILETIME created{};
+    api::FILETIME written{};
+};
+
+// One folder of a walk, open or closed. Moves, never copies.
+class WalkFolder {
+public:
+    WalkFolder() = default;
+    WalkFolder(WalkFolder&& other) noexcept;
+    WalkFolder& operator=(WalkFolder&& other) noexcept;
+    WalkFolder(const WalkFolder&) = delete;
+    WalkFolder& operator=(const WalkFolder&) = delete;
+    ~WalkFolder();
+
+    // The folder of a Windows folder text: "" is the current folder, "X:"
+    // the current folder of drive X; a trailing separator is allowed.
+    static WalkFolder Open(std::string_view folderText);
+    // A subfolder by the name its listing gave. Unless viaLink, a name that
+    // has become a link since the listing is refused, not followed.
+    WalkFolder OpenChild(std::string_view name, bool viaLink) const;
+    // This folder again after Close, reached from `child` (a subfolder of
+    // it, still open) when that leads back to `identity`, else by its text.
+    static WalkFolder Reopen(const WalkFolder& child, std::string_view folderText, const FolderIdentity& identity);
+
+    bool IsOpen() const { return handle_ >= 0; }
+    // Why the folder could not be opened or read, as the system words it.
+    const std::string& Problem() const { return problem_; }
+
+    // Lists the folder once (see ListFolder); false when it could not be
+    // read to its end, Problem() then says why.
+    class Pattern;
+    bool List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out);
+    // Size and times of an entry, links followed; nullopt when there are
+    // none to be had (the entry vanished, or a link leads nowhere).
+    std::optional<FileFacts> Facts(std::string_view name) const;
+    std::optional<FolderIdentity> Identity() const;
+    void Close();
+
+private:
+    explicit WalkFolder(std::intptr_t handle) : handle_(handle) {}
+    static WalkFolder Failed();
+
+    std::intptr_t handle_ = -1;
+    std::string problem_;
+};
+
+// A search pattern prepared once for every folder of a walk.
+class WalkFolder::Pattern {
+public:
+    explicit Pattern(std::string_view text);
+    ~Pattern();
+    Pattern(const Pattern&) = delete;
+    Pattern& operator=(const Pattern&) = delete;
+
+private:
+    friend class WalkFolder;
+    struct Prepared;
+    std::unique_ptr<Prepared> prepared_;
+};
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+// POSIX backend: the one-pass walk. A folder is a descriptor opened with
+// openat relative to its parent's, read with getdents64; a file's facts are
+// one statx relative to its folder.
+#include "platform/FolderWalk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/HostPaths.h"
+#include "platform/posix/Files.h"
+#include "platform/posix/ListFolder.h"
+#include "platform/posix/LongPath.h"
+#include "platform/posix/Wildcard.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
+
+int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
+
+// The host form of a listed name, NUL-terminated. Only a name holding the
+// stand-in for "\" differs, so the others cost a copy into a reused buffer.
+const char* HostElement(std::string_view name) {
+    thread_local std::string buffer;
+    if (name.find('\xEF') == std::string_view::npos)
+        buffer.assign(name);
+    else
+        buffer = ToHostName(name);
+    return buffer.c_str();
+}
+
+}  // namespace
+
+struct WalkFolder::Pattern::Prepared {
+    explicit Prepared(std::string_view text) : pattern(text) {}
+    posix::WildcardPattern pattern;
+};
+
+WalkFolder::Pattern::Pattern(std::string_view text) : prepared_(std::make_unique<Prepared>(text)) {}
+
+WalkFolder::Pattern::~Pattern() = default;
+
+WalkFolder::WalkFolder(WalkFolder&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), problem_(std::move(other.problem_)) {}
+
+WalkFolder& WalkFolder::operator=(WalkFolder&& other) noexcept {
+    if (this != &other) {
+        Close();
+        handle_ = std::exchange(other.handle_, -1);
+        problem_ = std::move(other.problem_);
+    }
+    return *this;
+}
+
+WalkFolder::~WalkFolder() { Close(); }
+
+void WalkFolder::Close() {
+    if (handle_ >= 0) close(Fd(handle_));
+    handle_ = -1;
+}
+
+WalkFolder WalkFolder::Failed() {
+    WalkFolder folder;
+    folder.problem_ = std::strerror(errno);
+    return folder;
+}
+
+WalkFolder WalkFolder::Open(std::string_view folderText) {
+    // "X:" plus "." is the current folder of drive X, and "" plus "." the
+    // current folder, as for the directory enumeration.
+    const auto host = ToHostPath(std::string(folderText) + ".");
+    if (!host) {
+        errno = ENOENT;
+        return Failed();
+    }
+    const int fd = posix::OpenLong(*host, kOpenFolder);
+    return fd >= 0 ? WalkFolder(fd) : Failed();
+}
+
+WalkFolder WalkFolder::OpenChild(std::string_view name, bool viaLink) const {
+    const int fd = openat(Fd(handle_), HostElement(name), kOpenFolder | (viaLink ? 0 : O_NOFOLLOW));
+    return fd >= 0 ? WalkFolder(fd) : Failed();
+}
+
+WalkFolder WalkFolder::Reopen(const WalkFolder& child, std::string_view folderText, const FolderIdentity& identity) {
+    WalkFolder parent(openat(Fd(child.handle_), "..", kOpenFolder));
+    if (parent.IsOpen() && parent.Identity() == identity) return parent;
+    // The child was reached through a link: its ".." is elsewhere.
+    WalkFolder byText = Open(folderText);
+    if (byText.IsOpen() && byText.Identity() != identity) {
+        errno = ENOENT;  // the folder was replaced while the walk was below it
+        return Failed();
+    }
+    return byText;
+}
+
+bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
+    if (posix::ListFolder(Fd(handle_), pattern.prepared_->pattern, listDots, withFolders, out)) return true;
+    problem_ = std::strerror(errno);
+    return false;
+}
+
+std::optional<FileFacts> WalkFolder::Facts(std::string_view name) const {
+    struct statx info {};
+    if (statx(Fd(handle_), HostElement(name), 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0) return std::nullopt;
+    FileFacts facts;
+    facts.size = static_cast<std::int64_t>(info.stx_size);
+    facts.created = posix::CreationTime(info);
+    facts.written = posix::FileTimeFromUnix(info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
+    return facts;
+}
+
+std::optional<FolderIdentity> WalkFolder::Identity() const {
+    struct stat info {};
+    if (handle_ < 0 || fstat(Fd(handle_), &info) != 0) return std::nullopt;
+    return FolderIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "platform/posix/ListFolder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+
+#include "fsutil/mAPIConstants.h"
+#include "platform/HostPaths.h"
+#include "platform/posix/Attributes.h"
+#include "platform/posix/DirectoryReader.h"
+
+namespace platform::posix {
+
+namespace {
+
+constexpr std::size_t kNameField = sizeof(api::WIN32_FIND_DATAA::cFileName);
+constexpr std::size_t kReadBuffer = std::size_t{1} << 20;
+
+// Attributes of an entry whose type the folder did not record, or of a
+// link: the only entries that cost a stat.
+EntryFacts StatFacts(int folder, const char* name, bool knownLink) {
+    struct stat info {};
+    bool isLink = knownLink;
+    if (!knownLink) {
+        if (fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+        isLink = S_ISLNK(info.st_mode);
+        if (!isLink) return FactsFromStat(info, false);
+    }
+    if (fstatat(folder, name, &info, 0) != 0) {
+        // A link to nothing: listed, as the system lists it, as a link.
+        EntryFacts dangling;
+        dangling.reparsePoint = true;
+        return dangling;
+    }
+    return FactsFromStat(info, isLink);
+}
+
+EntryFacts FactsOf(int folder, const DirectoryEntry& entry) {
+    EntryFacts facts;
+    switch (entry.type) {
+        case DT_DIR:
+            facts.folder = true;
+            return facts;
+        case DT_LNK:
+        case DT_UNKNOWN:
+            // The name view ends at the NUL the kernel wrote.
+            return StatFacts(folder, entry.name.data(), entry.type == DT_LNK);
+        default:
+            return facts;
+    }
+}
+
+// Entries that may lead to a folder: only those cost facts when not matched.
+bool MayBeFolder(unsigned char type) { return type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN; }
+
+char* ReadBuffer() {
+    thread_local std::unique_ptr<char[]> buffer(new char[kReadBuffer]);
+    return buffer.get();
+}
+
+bool ReadEntries(int folder, const WildcardPattern& pattern, bool withFolders, FolderListing& out) {
+    DirectoryReader reader(folder, ReadBuffer(), kReadBuffer);
+    DirectoryEntry entry{};
+    std::string mapped;
+    while (reader.Next(entry)) {
+        if (entry.name == "." || entry.name == "..") continue;
+        std::string_view name = entry.name;
+        if (name.find('\\') != std::string_view::npos) {
+            mapped = ToSystemName(name);
+            name = mapped;
+        }
+        // A name the record cannot hold whole could not be reached again.
+        if (name.size() >= kNameField) continue;
+        const bool matches = pattern.Matches(name);
+        if (!matches && !(withFolders && MayBeFolder(entry.type))) continue;
+        const api::DWORD attributes = Attributes(name, FactsOf(folder, entry));
+        if (matches || (attributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0) out.Append(name, attributes, matches);
+    }
+    return !reader.failed();
+}
+
+}  // namespace
+
+bool ListFolder(int fd, const WildcardPattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
+    if (listDots)
+        for (std::string_view dots : {".", ".."})
+            if (pattern.Matches(dots)) out.Append(dots, api::FILE_ATTRIBUTE_DIRECTORY);
+    const std::size_t dots = out.Size();
+    const bool read = ReadEntries(fd, pattern, withFolders, out);
+    const int error = errno;
+    out.Sort(dots);
+    if (pattern.IsLiteral()) out.KeepOneMatch([&pattern](std::string_view name) { return pattern.IsExactly(name); });
+    errno = error;
+    return read;
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,158 @@
+// Win32 backend: the one-pass walk by full names. A folder is its text; the
+// system lists it with FindFirstFileA and gives a file's facts by handle.
+#include "platform/FolderWalk.h"
+
+#include <unordered_set>
+#include <utility>
+
+#include "platform/HostPaths.h"
+#include "platform/win32/System.h"
+
+namespace platform {
+
+namespace {
+
+// The folder's text, ending where a name can follow ("", "X:", "C:\a\").
+std::string& Text(std::intptr_t handle) { return *reinterpret_cast<std::string*>(handle); }
+
+std::string LastProblem() {
+    char text[512] = {};
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(),
+                                        0, text, sizeof text, nullptr);
+    std::string out(text, length);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == '.')) out.pop_back();
+    return out.empty() ? "error " + std::to_string(GetLastError()) : out;
+}
+
+bool IsDots(std::string_view name) { return name == "." || name == ".."; }
+
+// Calls take(name, attributes) for each entry FindFirstFileA gives for the
+// search text; false when the folder could not be read (none matching is
+// no failure).
+template <typename Take>
+bool ForEachEntry(const std::string& search, Take take) {
+    api::WIN32_FIND_DATAA record{};
+    const api::HANDLE find = api::FindFirstFileA(search.c_str(), &record);
+    if (find == api::INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES;
+    }
+    do take(std::string_view(record.cFileName), record.dwFileAttributes);
+    while (api::FindNextFileA(find, &record));
+    api::FindClose(find);
+    return true;
+}
+
+}  // namespace
+
+struct WalkFolder::Pattern::Prepared {
+    std::string text;
+};
+
+WalkFolder::Pattern::Pattern(std::string_view text) : prepared_(std::make_unique<Prepared>(Prepared{std::string(text)})) {}
+
+WalkFolder::Pattern::~Pattern() = default;
+
+WalkFolder::WalkFolder(WalkFolder&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), problem_(std::move(other.problem_)) {}
+
+WalkFolder& WalkFolder::operator=(WalkFolder&& other) noexcept {
+    if (this != &other) {
+        Close();
+        handle_ = std::exchange(other.handle_, -1);
+        problem_ = std::move(other.problem_);
+    }
+    return *this;
+}
+
+WalkFolder::~WalkFolder() { Close(); }
+
+void WalkFolder::Close() {
+    if (handle_ >= 0) delete &Text(handle_);
+    handle_ = -1;
+}
+
+WalkFolder WalkFolder::Failed() {
+    WalkFolder folder;
+    folder.problem_ = LastProblem();
+    return folder;
+}
+
+WalkFolder WalkFolder::Open(std::string_view folderText) {
+    std::string text(folderText);
+    const bool bare = !text.empty() && !IsPathSeparator(text.back()) && !(text.size() == 2 && HasDriveSpec(text));
+    if (bare) text += '\\';
+    const std::uint32_t attributes = api::GetFileAttributesA((text + ".").c_str());
+    if (attributes == api::INVALID_FILE_ATTRIBUTES || (attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        if (attributes != api::INVALID_FILE_ATTRIBUTES) SetLastError(ERROR_DIRECTORY);
+        return Failed();
+    }
+    return WalkFolder(reinterpret_cast<std::intptr_t>(new std::string(std::move(text))));
+}
+
+WalkFolder WalkFolder::OpenChild(std::string_view name, bool viaLink) const {
+    const std::string child = Text(handle_) + std::string(name);
+    const std::uint32_t attributes = api::GetFileAttributesA(child.c_str());
+    if (attributes == api::INVALID_FILE_ATTRIBUTES) return Failed();
+    // A folder that has become a link since the listing is refused, not followed.
+    const bool refused = (attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+                         (!viaLink && (attributes & api::FILE_ATTRIBUTE_REPARSE_POINT) != 0);
+    if (refused) {
+        SetLastError(ERROR_DIRECTORY);
+        return Failed();
+    }
+    return WalkFolder(reinterpret_cast<std::intptr_t>(new std::string(child + '\\')));
+}
+
+WalkFolder WalkFolder::Reopen(const WalkFolder&, std::string_view folderText, const FolderIdentity& identity) {
+    WalkFolder byText = Open(folderText);
+    if (byText.IsOpen() && byText.Identity() != identity) {
+        SetLastError(ERROR_PATH_NOT_FOUND);  // the folder was replaced while the walk was below it
+        return Failed();
+    }
+    return byText;
+}
+
+bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
+    const std::size_t from = out.Size();
+    const std::string& folder = Text(handle_);
+    std::unordered_set<std::string> matched;
+    const bool read = ForEachEntry(folder + pattern.prepared_->text, [&](std::string_view name, std::uint32_t attributes) {
+        if (IsDots(name) && !listDots) return;
+        out.Append(name, attributes);
+        if (withFolders) matched.emplace(name);
+    });
+    // The other folders, unmarked, for the walk to go down into.
+    const bool readAll = !withFolders || ForEachEntry(folder + "*", [&](std::string_view name, std::uint32_t attributes) {
+        if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDots(name) || matched.count(std::string(name)) != 0) return;
+        out.Append(name, attributes, false);
+    });
+    out.Sort(from);
+    if (read && readAll) return true;
+    problem_ = LastProblem();
+    return false;
+}
+
+std::optional<FileFacts> WalkFolder::Facts(std::string_view name) const {
+    const std::string full = Text(handle_) + std::string(name);
+    api::OFSTRUCT record{};
+    const api::HFILE file = api::OpenFile(full.c_str(), &record, api::OF_READ);
+    if (file == api::HFILE_ERROR) return std::nullopt;
+    api::BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = api::GetFileInformationByHandle(file, &info);
+    api::CloseHandle(file);
+    if (!ok) return std::nullopt;
+    FileFacts facts;
+    facts.size = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    facts.created = info.ftCreationTime;
+    facts.written = info.ftLastWriteTime;
+    return facts;
+}
+
+std::optional<FolderIdentity> WalkFolder::Identity() const {
+    if (handle_ < 0) return std::nullopt;
+    const std::string& text = Text(handle_);
+    return IdentifyFolder(text.empty() ? std::string_view(".") : std::string_view(text));
+}
+
+}  // namespace platform
