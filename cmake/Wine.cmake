@@ -5,6 +5,14 @@ set(TARNWICK_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(TARNWICK_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TARNWICK_WINE_RUN} ${TARNWICK_WINE_PREFIX})
 
+# The prefix is made once, before any test program is listed: its first boot
+# takes longer than listing a program's tests may.
+add_custom_command(OUTPUT ${TARNWICK_WINE_PREFIX}/system.reg
+  COMMAND ${TARNWICK_WINE_RUN} ${TARNWICK_WINE_PREFIX} --version
+  COMMENT "Making the Wine prefix"
+  VERBATIM)
+add_custom_target(wine_prefix ALL DEPENDS ${TARNWICK_WINE_PREFIX}/system.reg)
+
 # The command line that runs a program under Wine; DISPLAY starts a virtual
 # X display when none is set, for window tests.
 #   tarnwick_wine_command(OUT_VAR [DISPLAY])
