@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/mdlModes.h"
-#include "ui/frmTestFileSearch.h"
+#include "ui/qt/frmTestFileSearch.h"
 
 namespace mdlMain {
 

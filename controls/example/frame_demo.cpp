@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "controls/zantFrame.h"
+#include "controls/qt/zantFrame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/zantFrame.h"
+#include "controls/qt/zantFrame.h"
 
 namespace frametest {
 
@@ -85,13 +85,13 @@ public:
         if (noControlList) throw controls::ControlError(controls::ErrorKind::NoSuchMember, "no member Controls");
         return static_cast<std::int32_t>(controls.size());
     }
-    QObject* ParentControls(std::int32_t position) override {
+    controls::HostEntry ParentControls(std::int32_t position) override {
         log.push_back("Controls(" + std::to_string(position) + ")");
         if (position < 1 || position > static_cast<std::int32_t>(controls.size()))
             throw controls::ControlError(controls::ErrorKind::OutOfRange, "no control there");
         return controls[static_cast<std::size_t>(position - 1)];
     }
-    void PropertyChanged(const QString& name) override { log.push_back("PropertyChanged " + name.toStdString()); }
+    void PropertyChanged(const std::string& name) override { log.push_back("PropertyChanged " + name); }
 
     controls::HDC Context() { return &context_; }
 

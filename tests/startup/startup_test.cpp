@@ -9,7 +9,7 @@
 #include "app/mdlMain.h"
 #include "app/mdlModes.h"
 #include "platform/runtime/AppTitle.h"
-#include "ui/frmTestFileSearch.h"
+#include "ui/qt/frmTestFileSearch.h"
 
 namespace {
 

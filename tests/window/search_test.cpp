@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "tests/support/TempTree.h"
-#include "ui/frmTestFileSearch.h"
+#include "ui/qt/frmTestFileSearch.h"
 
 namespace {
 

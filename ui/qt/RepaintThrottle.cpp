@@ -1,4 +1,4 @@
-#include "ui/RepaintThrottle.h"
+#include "ui/qt/RepaintThrottle.h"
 
 #include <QTimer>
 #include <utility>

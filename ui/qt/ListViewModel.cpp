@@ -1,7 +1,8 @@
-#include "ui/ListViewModel.h"
+#include "ui/qt/ListViewModel.h"
 
 #include <QMetaObject>
-#include <limits>
+
+#include "ui/qt/CellText.h"
 
 namespace ui {
 
@@ -19,51 +20,32 @@ void ListViewModel::AddColumn(Column column) {
     beginInsertColumns(QModelIndex(), at, at);
     columns_.push_back(std::move(column));
     endInsertColumns();
+    CellsPerRow(columns_.size() - 1);
 }
 
-std::size_t ListViewModel::AddRow(std::string key, std::string text) {
-    if (rows_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw ListViewError("the grid is full");
-    const auto offset = static_cast<std::uint32_t>(rows_.size());
-    rows_.push_back(Row{std::move(key), std::move(text), {}});
-    const std::string& stored = rows_.back().key;
-    if (!stored.empty() &&
-        !keys_.Insert(stored, offset, [this](std::uint32_t row) -> const std::string& { return rows_[row].key; })) {
-        const std::string taken = stored;
-        rows_.pop_back();
-        throw ListViewError("Key is not unique in collection: " + taken);
-    }
-    // Room for the further columns at once, rather than growing cell by cell.
-    if (columns_.size() > 1) rows_.back().cells.reserve(columns_.size() - 1);
+void ListViewModel::RowAdded(std::size_t) {
     if (!publishQueued_) {
         publishQueued_ = true;
         QMetaObject::invokeMethod(this, &ListViewModel::Publish, Qt::QueuedConnection);
     }
-    return rows_.size() - 1;
 }
 
-void ListViewModel::AddCell(std::size_t row, CellValue value) {
-    Row& target = rows_.at(row);
-    target.cells.push_back(std::move(value));
-    const int column = static_cast<int>(target.cells.size());
+void ListViewModel::CellAdded(std::size_t row, std::size_t cell) {
+    const int column = static_cast<int>(cell);
     if (static_cast<int>(row) < published_ && column < columnCount()) {
-        const QModelIndex cell = index(static_cast<int>(row), column);
-        emit dataChanged(cell, cell);
+        const QModelIndex changed = index(static_cast<int>(row), column);
+        emit dataChanged(changed, changed);
     }
 }
 
-void ListViewModel::Clear() {
-    beginResetModel();
-    rows_.clear();
-    rows_.shrink_to_fit();
-    keys_.Clear();
+void ListViewModel::AfterClear() {
     published_ = 0;
     endResetModel();
 }
 
 void ListViewModel::Publish() {
     publishQueued_ = false;
-    const int count = static_cast<int>(rows_.size());
+    const int count = static_cast<int>(RowCount());
     if (count <= published_) return;
     beginInsertRows(QModelIndex(), published_, count - 1);
     published_ = count;
@@ -81,7 +63,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
     const auto column = static_cast<std::size_t>(index.column());
     if (role == Qt::TextAlignmentRole) return AlignmentOf(columns_[column]);
     if (role != Qt::DisplayRole) return {};
-    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const Row& row = RowAt(static_cast<std::size_t>(index.row()));
     if (column == 0) return FromLocal(row.text);
     if (column > row.cells.size()) return QString();
     return CellText(row.cells[column - 1]);

@@ -1,4 +1,4 @@
-#include "ui/Fonts.h"
+#include "ui/qt/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -6,7 +6,7 @@
 namespace ui {
 
 QString FontFamily() {
-    const QString tahoma = QStringLiteral("Tahoma");
+    const QString tahoma = QString::fromLatin1(kFontFamily);
     if (QFontDatabase::hasFamily(tahoma)) return tahoma;
     QFont sans;
     sans.setStyleHint(QFont::SansSerif);

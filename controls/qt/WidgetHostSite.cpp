@@ -1,4 +1,4 @@
-#include "controls/HostLink.h"
+#include "controls/qt/WidgetHostSite.h"
 
 #include <QWidget>
 #include <string>
@@ -13,12 +13,12 @@ QList<QWidget*> WidgetHostSite::Controls() const {
 
 std::int32_t WidgetHostSite::ParentControlsCount() { return static_cast<std::int32_t>(Controls().size()); }
 
-QObject* WidgetHostSite::ParentControls(std::int32_t position) {
+HostEntry WidgetHostSite::ParentControls(std::int32_t position) {
     const QList<QWidget*> controls = Controls();
     if (position < 1 || position > controls.size())
         throw ControlError(ErrorKind::OutOfRange, "no control at position " + std::to_string(position) + " (count " +
                                                       std::to_string(controls.size()) + ")");
-    return controls[position - 1];
+    return EntryOf(controls[position - 1]);
 }
 
 }  // namespace controls

@@ -1,4 +1,4 @@
-#include "controls/Surface.h"
+#include "controls/qt/WidgetSurface.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -6,16 +6,15 @@
 #include <utility>
 
 #include "controls/ControlError.h"
+#include "platform/runtime/Twips.h"
 
 namespace controls {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
+float Twips(int pixels, int logicalDpi) { return static_cast<float>(pixels * rt::TwipsPerPixel(logicalDpi)); }
 
-float Twips(int pixels, int logicalDpi) { return static_cast<float>(pixels * kTwipsPerInch / logicalDpi); }
-
-float TwipsPerPixel(qreal logicalDpi) { return static_cast<float>(kTwipsPerInch / logicalDpi); }
+float TwipsPerPixel(qreal logicalDpi) { return static_cast<float>(rt::TwipsPerPixel(logicalDpi)); }
 
 }  // namespace
 

@@ -6,10 +6,9 @@
 #include <QFont>
 #include <QString>
 
-namespace ui {
+#include "ui/Design.h"
 
-inline constexpr double kPanelPointSize = 8.25;   // search panel and grid
-inline constexpr double kTitlePointSize = 11.25;  // title label
+namespace ui {
 
 // "Tahoma" when installed, else the family a sans-serif request gets.
 QString FontFamily();

@@ -4,9 +4,9 @@
 
 #include <QIcon>
 
-namespace ui {
+#include "ui/Design.h"
 
-inline constexpr int kIconSizes[] = {16, 32, 48};
+namespace ui {
 
 // The icon with pixmaps of 16, 32 and 48 pixels.
 QIcon AppIcon();

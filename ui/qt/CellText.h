@@ -1,26 +1,14 @@
-// What a grid cell holds, and the text the grid shows for it. Cells keep
-// the value they were given; the text is made when the cell is drawn, so a
-// grid of many rows costs no formatting for rows nobody looks at.
+// The text the Qt grid shows for a cell, made when the cell is drawn.
 #pragma once
 
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
-#include <cstdint>
 #include <string>
-#include <variant>
 
-#include "platform/runtime/DateValue.h"
+#include "ui/CellValue.h"
 
 namespace ui {
-
-// A date value handed to a cell, told apart from a plain number.
-struct DateCell {
-    rt::Date value;
-};
-
-// Text is system-code-page bytes, converted only for display.
-using CellValue = std::variant<std::string, std::int64_t, DateCell>;
 
 // The UTC instant of a date value (days since 1899-12-30, the time of day
 // added away from zero), rounded to the second.

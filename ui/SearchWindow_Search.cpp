@@ -1,13 +1,13 @@
 // The Search command of the search window: search, then fill the grid row by
 // row, with the progress bar and the status bar showing how far it is.
-#include <QCheckBox>
-#include <QLineEdit>
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include "fsutil/ts.h"
-#include "ui/frmTestFileSearch.h"
+#include "ui/SearchWindow.h"
+
+namespace ui {
 
 namespace {
 
@@ -24,51 +24,52 @@ std::int32_t WholeSeconds(WallClock::time_point start, WallClock::time_point end
 
 }  // namespace
 
-colFiles& frmTestFileSearch::Files() {
+colFiles& SearchWindow::Files() {
     if (!cFiles_) cFiles_ = std::make_unique<colFiles>();
     return *cFiles_;
 }
 
-void frmTestFileSearch::cmdSearch_Click() {
+void SearchWindow::cmdSearch_Click() {
     const auto searchStart = WallClock::now();
     const auto searchTimer = std::chrono::steady_clock::now();
     Files().Clear();
-    const std::string spec =
-        ts::EnsureEndsWith(ui::ToLocal(txtPath_->text()), "\\") + ui::ToLocal(txtFileSpec_->text());
-    const bool recurse = chkSubDirs_->isChecked();
-    Files().LoadFiles(spec, recurse, &pbMain_);
+    const std::string spec = ts::EnsureEndsWith(c_.txtPath.Text(), "\\") + c_.txtFileSpec.Text();
+    const bool recurse = c_.chkSubDirs.Value();
+    Files().LoadFiles(spec, recurse, &c_.pbMain);
     const std::int32_t searchSeconds = WholeSeconds(searchStart, WallClock::now());
-    pbMain_.Max(static_cast<float>(Files().Count()) + 1.0F);
-    pbMain_.Value(0);
+    c_.pbMain.Max(static_cast<float>(Files().Count()) + 1.0F);
+    c_.pbMain.Value(0);
 
     const auto gridStart = WallClock::now();
     const auto gridTimer = std::chrono::steady_clock::now();
     FillGrid();
     const auto gridEnd = WallClock::now();
     lastTimes_ = {gridTimer - searchTimer, std::chrono::steady_clock::now() - gridTimer};
-    sbMain_.SimpleText("Found " + std::to_string(Files().Count()) + " files in " + std::to_string(searchSeconds) +
-                       " second(s).  Loaded grid in " + std::to_string(WholeSeconds(gridStart, gridEnd)) +
-                       " second(s).");
+    c_.sbMain.SimpleText("Found " + std::to_string(Files().Count()) + " files in " + std::to_string(searchSeconds) +
+                         " second(s).  Loaded grid in " + std::to_string(WholeSeconds(gridStart, gridEnd)) +
+                         " second(s).");
 }
 
 // One row per file object in collection order, each row complete before the
 // status line moves on. Every cell is read from the file object as it is
 // filled; the cells go to the row just appended, which is the last one.
-void frmTestFileSearch::FillGrid() {
-    auto& items = listFiles_.ListItems();
+void SearchWindow::FillGrid() {
+    auto& items = c_.listFiles.ListItems();
     items.Clear();
     const std::int32_t n = Files().Count();
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::string number = std::to_string(i);
-        sbMain_.SimpleText("Loading grid (" + number + ")...");
-        sbMain_.Refresh();
-        pbMain_.Value(static_cast<float>(pbMain_.Value()) + 1.0F);
-        pbMain_.Refresh();
+        c_.sbMain.SimpleText("Loading grid (" + number + ")...");
+        c_.sbMain.Refresh();
+        c_.pbMain.Value(static_cast<float>(c_.pbMain.Value()) + 1.0F);
+        c_.pbMain.Refresh();
         const std::shared_ptr<clsFile> file = Files().Item(i);
-        ui::ListSubItemCollection cells = items.Add("KEY" + number, file->sNameAndExtension()).ListSubItems();
+        ListSubItemCollection cells = items.Add("KEY" + number, file->sNameAndExtension()).ListSubItems();
         cells.Add(file->sPath());
         cells.Add(file->lSize());
-        cells.Add(ui::DateCell{file->dLastModified()});
-        cells.Add(ui::DateCell{file->dCreated()});
+        cells.Add(DateCell{file->dLastModified()});
+        cells.Add(DateCell{file->dCreated()});
     }
 }
+
+}  // namespace ui

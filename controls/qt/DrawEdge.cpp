@@ -1,6 +1,6 @@
 // DrawEdge with QPainter. Coordinates are worked in 64 bits, so no rectangle
 // can overflow, and clamped far outside any device before they reach Qt.
-#include "controls/DrawEdge.h"
+#include "controls/qt/DrawEdge.h"
 
 #include <QLineF>
 #include <QPainter>

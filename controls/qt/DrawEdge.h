@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <cstdint>
 
-#include "fsutil/mAPIConstants.h"
+#include "controls/Surface.h"
 
 class QPainter;
 
@@ -19,7 +19,6 @@ struct DeviceContext {
     QPainter* painter;
     QPalette palette;
 };
-using HDC = DeviceContext*;
 
 // Draws the rings of `edge` inside *qrc on the sides `grfFlags` selects:
 // light above and left of a raised ring, dark below and right, the reverse

@@ -1,4 +1,4 @@
-#include "ui/CellText.h"
+#include "ui/qt/CellText.h"
 
 namespace ui {
 
