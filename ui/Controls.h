@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -14,6 +15,11 @@
 #include "ui/ListItems.h"
 
 namespace ui {
+
+// Bars that show how far a search is repaint at most this often, about as
+// often as a screen can show: a search that refreshes them for every file
+// must not spend its time painting.
+inline constexpr std::chrono::milliseconds kRepaintInterval{16};
 
 struct TwipsRect {
     float left = 0, top = 0, width = 0, height = 0;

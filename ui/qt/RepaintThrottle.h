@@ -11,12 +11,14 @@
 #include <chrono>
 #include <functional>
 
+#include "ui/Controls.h"
+
 namespace ui {
 
 class RepaintThrottle {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    static constexpr std::chrono::milliseconds kInterval{16};
+    static constexpr std::chrono::milliseconds kInterval = kRepaintInterval;
 
     // sync copies the owner's state into the widget before it is painted.
     RepaintThrottle(QWidget* widget, std::function<void()> sync, Clock clock = std::chrono::steady_clock::now);

@@ -1,0 +1,54 @@
+// Start-up over the system's own controls.
+#include "app/mdlMain.h"
+
+#include "platform/win32/System.h"
+
+#include <commctrl.h>
+
+#include "app/mdlModes.h"
+#include "ui/win32/frmTestFileSearch.h"
+
+namespace mdlMain {
+
+namespace {
+
+// Two 32-bit fields, size and class set: the extended combo box class. The
+// other common controls come with version 6 of the library, which the
+// program's manifest asks for.
+void PrepareControls() {
+    INITCOMMONCONTROLSEX request{8, ICC_USEREX_CLASSES};
+    InitCommonControlsEx(&request);
+}
+
+// The dialog manager moves the focus with Tab, presses a button by its
+// access key (Alt+S) and sends Enter to the window as IDOK, which nothing
+// answers.
+int RunMessageLoop(HWND window) {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageA(window, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int Main(const std::string& argumentText) {
+    // Failures here do not stop start-up.
+    try {
+        mdlModes::InitAppInfo();
+    } catch (...) {
+    }
+    PrepareControls();
+    frmTestFileSearch window;
+    window.QuitOnClose();
+    // Shown at its normal size first, so the layout pass runs for it, then
+    // minimised.
+    ShowWindow(window.hWnd(), SW_SHOWNORMAL);
+    if (StartsMinimised(argumentText)) ShowWindow(window.hWnd(), SW_MINIMIZE);
+    return RunMessageLoop(window.hWnd());
+}
+
+}  // namespace mdlMain
