@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "fileclasses/colFiles.h"
+#include "fileclasses/LinkGuard.h"
 #include "fsutil/ts.h"
 #include "fsutil/ts_find.h"
-#include "platform/FolderIdentity.h"
+#include "platform/SearchPath.h"
 
 namespace {
 
@@ -36,16 +37,23 @@ bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 
 class colFiles::Search {
 public:
-    Search(colFiles& files, bool recursive, IProgressSink* pb) : files_(files), recursive_(recursive), pb_(pb) {}
+    Search(colFiles& files, bool recursive, IProgressSink* pb)
+        : files_(files),
+          recursive_(recursive),
+          pb_(pb),
+          guard_([this](std::size_t depth) { return FolderText(descent_[depth].length); }) {}
 
     void Run(const std::string& sFileSpec) {
-        // Every folder is searched for the text after the last "\" as it
-        // stands, so "*", ".*" and ".bashrc" mean the same at every level.
-        path_ = ts::GetPathPart(sFileSpec, ts::fpPath);
-        pattern_ = sFileSpec.substr(path_.size());
+        // Every folder is searched for the pattern as it stands, so "*", ".*"
+        // and ".bashrc" mean the same at every level. The split is the
+        // enumeration's own, so each file is named in the folder it came from.
+        const auto split = platform::SplitSearchPath(sFileSpec);
+        path_ = split.folder;
+        pattern_ = split.pattern;
         // An empty pattern matches nothing in any folder; walking a whole
         // drive for it (a search text of "\" alone) would only freeze the caller.
         if (pattern_.empty()) recursive_ = false;
+        guard_.Enter(path_, false);
         Enter(path_.size());
         while (!descent_.empty())
             if (!EnterNextSubfolder(descent_.back())) Leave();
@@ -55,8 +63,6 @@ private:
     struct Folder {
         std::size_t length = 0;                  // of its text at the start of path_
         std::optional<ts::FindWalk> subfolders;  // open while its subfolders are searched
-        bool identityKnown = false;              // identity is worked out only when a link asks
-        std::optional<platform::FolderIdentity> identity;
     };
 
     // One use of the sink: missing, refusing or failing, it skips that use alone.
@@ -71,10 +77,12 @@ private:
 
     std::string FolderText(std::size_t length) const { return path_.substr(0, length); }
 
-    // Every entry of the folder. The current folder (empty text) stays the
-    // current folder rather than becoming the root of the drive.
+    // Every entry of the folder. The current folder (empty text, or "X:"
+    // for drive X) stays the current folder rather than becoming a root.
     std::string SubfolderSpec(std::size_t length) const {
-        return length == 0 ? std::string("*.*") : ts::EnsureEndsWith(FolderText(length), "\\") + "*.*";
+        const std::string folder = FolderText(length);
+        if (folder.empty() || folder.back() == ':') return folder + "*.*";
+        return ts::EnsureEndsWith(folder, "\\") + "*.*";
     }
 
     void Enter(std::size_t length) {
@@ -100,7 +108,7 @@ private:
             std::string child;
             if (enter) child = FolderText(folder.length) + ts::EnsureEndsWith(std::string(walk.Name()), "\\");
             walk.Next();
-            if (!enter || (linked && LeadsBack(child))) continue;
+            if (!enter || !guard_.Enter(child, linked)) continue;
             path_ = std::move(child);
             Enter(path_.size());
             return true;
@@ -120,6 +128,7 @@ private:
         }
         --files_.iDepth;
         descent_.pop_back();
+        guard_.Left();
     }
 
     void AddFile(const std::string& folder, std::string_view name) {
@@ -129,28 +138,13 @@ private:
         files_.mCol.Add(std::make_shared<clsFile>(std::move(full)));
     }
 
-    // A linked folder that leads to a folder of the current descent would
-    // be searched without end. Only links pay for identities, and each
-    // folder's identity is worked out once.
-    bool LeadsBack(const std::string& linkText) {
-        const auto target = platform::IdentifyFolder(linkText);
-        if (!target) return false;
-        for (Folder& folder : descent_) {
-            if (!folder.identityKnown) {
-                folder.identity = platform::IdentifyFolder(FolderText(folder.length));
-                folder.identityKnown = true;
-            }
-            if (folder.identity == target) return true;
-        }
-        return false;
-    }
-
     colFiles& files_;
     bool recursive_;
     IProgressSink* const pb_;
     std::string path_;  // the text of the folder entered last; every open folder's text is a prefix
     std::string pattern_;
     std::vector<Folder> descent_;
+    LinkGuard guard_;  // after descent_, which it reads
 };
 
 std::int32_t colFiles::LoadFiles(const std::string& sFileSpec, bool bRecursive, IProgressSink* pb) {

@@ -1,7 +1,7 @@
 // Which folder a path leads to. Two paths lead to the same folder exactly
 // when their identities are equal: device and inode here, volume serial
-// number and file index under the Win32 backend. A search uses it to notice
-// a linked folder that leads back to one it is inside.
+// number and file index under the Win32 backend. A walk uses it to notice a
+// linked folder that leads back to one it is inside or was searched already.
 #pragma once
 
 #include <cstdint>
@@ -20,5 +20,10 @@ struct FolderIdentity {
 // the empty text is the current folder. nullopt when the path leads to no
 // folder that can be reached.
 std::optional<FolderIdentity> IdentifyFolder(std::string_view windowsPath);
+
+// True when the folder lies on one of the kernel's own views of its
+// processes and devices (proc, sysfs, devtmpfs, cgroup, ...), where links
+// lead to other views rather than to folders holding anybody's files.
+bool IsKernelViewFolder(std::string_view windowsPath);
 
 }  // namespace platform

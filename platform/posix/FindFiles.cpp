@@ -17,6 +17,7 @@
 
 #include "fsutil/mAPIConstants.h"
 #include "platform/HostPaths.h"
+#include "platform/SearchPath.h"
 #include "platform/posix/Attributes.h"
 #include "platform/posix/DirectoryReader.h"
 #include "platform/posix/LongPath.h"
@@ -142,33 +143,13 @@ HandleTable& Handles() {
     return table;
 }
 
-bool IsDriveSpec(std::string_view text) {
-    return text.size() >= 2 && text[1] == ':' && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
-}
-
-struct SearchPath {
-    std::string_view folder;   // with its trailing separator; may be empty or "X:"
-    std::string_view pattern;  // never empty
-};
-
-// Splits at the last separator; "X:pattern" keeps the drive as its folder.
-std::optional<SearchPath> SplitSearchPath(std::string_view text) {
-    std::size_t split = 0;
-    if (const auto last = text.find_last_of("\\/"); last != std::string_view::npos)
-        split = last + 1;
-    else if (IsDriveSpec(text))
-        split = 2;
-    if (split == text.size()) return std::nullopt;
-    return SearchPath{text.substr(0, split), text.substr(split)};
-}
-
 // A drive root ("X:\"), a share ("\\server\share\") or the root of the
 // current drive ("\"): folders that list no "." and "..".
 bool IsRootFolder(std::string_view folder) {
     const auto last = folder.find_last_not_of("\\/");
     if (last == std::string_view::npos) return !folder.empty();
     const std::string_view body = folder.substr(0, last + 1);
-    if (body.size() == 2 && IsDriveSpec(body)) return body.size() < folder.size();
+    if (body.size() == 2 && platform::IsDriveSpec(body)) return body.size() < folder.size();
     const auto share = platform::SplitShareName(folder);
     return share && !share->share.empty() && share->rest.find_first_not_of("\\/") == std::string_view::npos;
 }
@@ -271,17 +252,17 @@ void AddDotEntries(std::string_view folder, const WildcardPattern& pattern, Find
 }
 
 bool BuildList(std::string_view text, FindList& list) {
-    const auto path = SplitSearchPath(text);
-    if (!path) return false;
+    const auto path = platform::SplitSearchPath(text);
+    if (path.pattern.empty()) return false;
     // "X:" plus "." is the current folder of drive X, and "" plus "." the
     // current folder: one rule for every form of folder text.
-    const auto host = platform::ToHostPath(std::string(path->folder) + ".");
+    const auto host = platform::ToHostPath(std::string(path.folder) + ".");
     if (!host) return false;
     const platform::posix::UniqueFd folder(platform::posix::OpenLong(*host, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) return false;
 
-    const WildcardPattern pattern(path->pattern);
-    AddDotEntries(path->folder, pattern, list);
+    const WildcardPattern pattern(path.pattern);
+    AddDotEntries(path.folder, pattern, list);
     const std::size_t dots = list.entries.size();
     ReadMatches(folder.get(), pattern, list);
     SortEntries(list, dots);

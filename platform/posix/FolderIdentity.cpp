@@ -3,10 +3,23 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/HostPaths.h"
 #include "platform/posix/LongPath.h"
+#include "platform/posix/Mounts.h"
 
 namespace platform {
+
+namespace {
+
+constexpr std::array<std::string_view, 19> kKernelViews = {
+    "proc",   "sysfs",   "devtmpfs", "devpts",   "cgroup",      "cgroup2", "debugfs",
+    "tracefs", "securityfs", "bpf",  "pstore",   "configfs",    "efivarfs", "mqueue",
+    "binfmt_misc", "fusectl", "nsfs", "selinuxfs", "rpc_pipefs"};
+
+}  // namespace
 
 std::optional<FolderIdentity> IdentifyFolder(std::string_view windowsPath) {
     auto host = ToHostPath(windowsPath);
@@ -15,6 +28,14 @@ std::optional<FolderIdentity> IdentifyFolder(std::string_view windowsPath) {
     struct stat info {};
     if (posix::StatLong(*host, info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
     return FolderIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+bool IsKernelViewFolder(std::string_view windowsPath) {
+    auto host = ToHostPath(windowsPath);
+    if (!host) return false;
+    if (host->empty()) host->assign(1, '.');
+    const auto mount = posix::MountContaining(*host);
+    return mount && std::find(kKernelViews.begin(), kKernelViews.end(), mount->type) != kKernelViews.end();
 }
 
 }  // namespace platform

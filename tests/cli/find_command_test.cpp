@@ -152,6 +152,17 @@ TEST_F(FindTool, NamesWithABackslashComeBackAsTheHostHasThem) {
     EXPECT_EQ(null.out, Root() + "/S3/back\\slash.mp3" + std::string(1, '\0'));
 }
 
+// A pattern holding "/" lists a subfolder's files under that subfolder, so
+// "-0 | xargs rm" removes the files listed and no others.
+TEST_F(FindTool, PatternWithASlashNamesTheSubfolder) {
+    tree.Add("d/config.txt", "keep\n");
+    tree.Add("d/cache/config.txt", "tmp\n");
+    RunOptions inRoot;
+    inRoot.directory = Root();
+    EXPECT_EQ(Find({"-0", "d", "cache/*.txt"}, inRoot).out, std::string("d/cache/config.txt") + '\0');
+    EXPECT_EQ(Column(Find({Root() + "/d", "cache/*.txt"}).out, 1), Root() + "/d/cache/");
+}
+
 TEST_F(FindTool, ReportsTheCountOnStandardError) {
     const ProgramResult found = Find({"-r", Root(), "*.mp3"});
     EXPECT_TRUE(std::regex_match(found.err, std::regex(R"(Found 8 files in \d+\.\d\d second\(s\)\.\n)"))) << found.err;

@@ -160,6 +160,49 @@ TEST(LoadFiles, LoopBetweenTwoFoldersEnds) {
     EXPECT_EQ(Search("X:\\*.mp3"), (Strings{"A/toB/b.mp3", "A/a.mp3", "B/toA/a.mp3", "B/b.mp3"}));
 }
 
+// However many links lead to a folder or to one above it, it is searched at
+// most once by way of links, besides once where it lies.
+TEST(LoadFiles, FolderSearchedOnceMoreByLinksAtMost) {
+    TempTree tree({"T/t.mp3", "T/S/s.mp3"});
+    tree.MapDrive('X');
+    for (const auto& [link, target] : std::vector<std::pair<std::string, std::string>>{
+             {"l1", "T"}, {"l2", "T"}, {"l3", "T/S"}, {"T/S/up", "../../T"}})
+        fs::create_directory_symlink(tree.path(target), tree.path(link));
+    EXPECT_EQ(Search("X:\\*.mp3"), (Strings{"l1/S/s.mp3", "l1/t.mp3", "T/S/s.mp3", "T/t.mp3"}));
+}
+
+// Links that lead into each other in every folder: without the bound the
+// work doubles with each level.
+TEST(LoadFiles, LinkLatticeEnds) {
+    TempTree tree({"d0/f.mp3"});
+    tree.MapDrive('X');
+    std::string folder = "d0";
+    for (int level = 1; level <= 8; ++level) {
+        const std::string next = folder + "/d" + std::to_string(level);
+        tree.Add(next + "/f.mp3");
+        fs::create_directory_symlink("d" + std::to_string(level), tree.path(folder + "/a"));
+        fs::create_directory_symlink("d" + std::to_string(level), tree.path(folder + "/b"));
+        folder = next;
+    }
+    colFiles files;
+    EXPECT_EQ(files.LoadFiles("X:\\*.mp3", true), 9 + 8);  // where each lies, and d1 to d8 once more
+}
+
+// A pattern holding "/" names a subfolder: its files are named there, so
+// nothing outside it is ever listed under its name.
+TEST(LoadFiles, PatternWithSlashNamesFilesInTheirFolder) {
+    TempTree tree;
+    tree.Add("d/config.txt", "keep\n");
+    tree.Add("d/cache/config.txt", "tmp\n");
+    tree.MapDrive('X');
+    for (const std::string& spec : Strings{"X:\\d\\cache/*.txt", "X:\\d/cache/*.txt", "X:\\d\\cache\\*.txt"}) {
+        colFiles files;
+        ASSERT_EQ(files.LoadFiles(spec, false), 1) << spec;
+        EXPECT_EQ(Relative(files), (Strings{"d/cache/config.txt"})) << spec;
+        EXPECT_EQ(files.Item(1)->lSize(), 4) << spec;
+    }
+}
+
 TEST(LoadFiles, ThousandsOfLevels) {
     TempTree tree({"top.mp3"});
     tree.MapDrive('X');
