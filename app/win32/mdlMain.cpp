@@ -1,10 +1,9 @@
 // Start-up over the system's own controls.
-#include "app/mdlMain.h"
-
-#include "platform/win32/System.h"
+#include "app/win32/mdlMain.h"
 
 #include <commctrl.h>
 
+#include "app/mdlMain.h"
 #include "app/mdlModes.h"
 #include "ui/win32/frmTestFileSearch.h"
 
@@ -35,6 +34,11 @@ int RunMessageLoop(HWND window) {
 
 }  // namespace
 
+void ShowSearchWindow(HWND window, const std::string& argumentText) {
+    ShowWindow(window, SW_SHOWNORMAL);
+    if (StartsMinimised(argumentText)) ShowWindow(window, SW_MINIMIZE);
+}
+
 int Main(const std::string& argumentText) {
     // Failures here do not stop start-up.
     try {
@@ -44,10 +48,7 @@ int Main(const std::string& argumentText) {
     PrepareControls();
     frmTestFileSearch window;
     window.QuitOnClose();
-    // Shown at its normal size first, so the layout pass runs for it, then
-    // minimised.
-    ShowWindow(window.hWnd(), SW_SHOWNORMAL);
-    if (StartsMinimised(argumentText)) ShowWindow(window.hWnd(), SW_MINIMIZE);
+    ShowSearchWindow(window.hWnd(), argumentText);
     return RunMessageLoop(window.hWnd());
 }
 
