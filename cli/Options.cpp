@@ -6,10 +6,15 @@ namespace cli {
 
 namespace {
 
+struct NamedFormat {
+    const char* name;
+    Format format;
+};
+constexpr NamedFormat kFormats[] = {{"tsv", Format::Tsv}, {"csv", Format::Csv}, {"json", Format::Json}};
+
 std::optional<Format> FormatNamed(const std::string& name) {
-    if (name == "tsv") return Format::Tsv;
-    if (name == "csv") return Format::Csv;
-    if (name == "json") return Format::Json;
+    for (const auto& known : kFormats)
+        if (name == known.name) return known.format;
     return std::nullopt;
 }
 
@@ -119,6 +124,12 @@ private:
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args) { return Parser(args).Run(); }
 
+std::vector<std::string> FormatNames() {
+    std::vector<std::string> names;
+    for (const auto& known : kFormats) names.emplace_back(known.name);
+    return names;
+}
+
 std::string HelpText() {
     return R"(Usage: tarnwick-find [OPTIONS] FOLDER [PATTERN]
 
@@ -155,9 +166,11 @@ FOLDER does not exist or is not a folder, or the output could not be written,
 2 for a usage error.
 
 Examples:
-  tarnwick-find -r ~/Music '*.mp3'
-  tarnwick-find -r --format csv . '*.pdf' > pdfs.csv
-  tarnwick-find -r -0 /tmp '*.tmp' | xargs -0 rm --
+  # every mp3 below ~/Music, as a spreadsheet
+  tarnwick-find -r --format csv ~/Music '*.mp3' > music.csv
+
+  # remove the *.tmp files below /tmp/build, whatever their names hold
+  tarnwick-find -r -0 /tmp/build '*.tmp' | xargs -0 rm --
 )";
 }
 

@@ -29,7 +29,10 @@ struct ParsedArguments {
 // after FOLDER and PATTERN; "--" ends them, so a folder may begin with "-".
 ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
-// The --help text.
+// The names --format takes, in the order the help lists them.
+std::vector<std::string> FormatNames();
+
+// The --help text; the manual page and the shell completions are made from it.
 std::string HelpText();
 
 }  // namespace cli

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core
   hyperfine fd-find python3 time strace
+  qt6-tools-dev libqt6opengl6-dev
+  lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Checks a built package with Debian's tools, installs it with apt-get, checks
+# what it put in place, and removes it again: scripts/test-deb.sh PACKAGE.deb
+# Needs root (or sudo); leaves the machine as it found it.
+set -euo pipefail
+deb=$(realpath "$1")
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+
+echo "lintian:"
+lintian --fail-on error "$deb"
+
+if dpkg-query -W -f='${Status}' tarnwick 2>/dev/null | grep -q 'install ok installed'; then
+  echo "tarnwick is installed already; not touching it"
+  exit 1
+fi
+# Minimal images leave manual pages out; this package's are part of the test.
+"${sudo[@]}" apt-get install -y -qq -o Dpkg::Options::=--path-include='/usr/share/man/man1/tarnwick*' "$deb" >/dev/null
+mapfile -t files < <(dpkg -L tarnwick)
+remove() { "${sudo[@]}" apt-get remove -y -qq tarnwick >/dev/null; }
+trap remove EXIT
+
+fail() { echo "FAILED: $*"; exit 1; }
+[ "$(/usr/bin/tarnwick-find --version)" = "tarnwick-find 1.0" ] || fail "tarnwick-find --version"
+for page in tarnwick tarnwick-find; do
+  [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man -w $page"
+done
+desktop-file-validate /usr/share/applications/tarnwick.desktop || fail "desktop entry"
+appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.tarnwick.tarnwick.metainfo.xml || fail "AppStream entry"
+for size in 16x16 32x32 48x48 128x128; do
+  [ -f "/usr/share/icons/hicolor/$size/apps/tarnwick.png" ] || fail "icon $size"
+done
+[ -f /usr/share/icons/hicolor/scalable/apps/tarnwick.svg ] || fail "scalable icon"
+plugins=$(find /usr/lib -path '*/qt6/plugins/designer/libtarnwick_designer.so' | wc -l)
+[ "$plugins" -eq 1 ] || fail "Designer plugin"
+# bash-completion loads the script on first use, from its own folder.
+bash -c 'source /usr/share/bash-completion/bash_completion && __load_completion tarnwick-find && complete -p tarnwick-find' |
+  grep -q _tarnwick_find || fail "bash completion"
+
+trap - EXIT
+remove
+for file in "${files[@]}"; do
+  if [ -f "$file" ] || [ -L "$file" ]; then fail "left behind: $file"; fi
+done
+echo "package installs, works and removes cleanly"
