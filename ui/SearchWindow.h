@@ -39,6 +39,7 @@ public:
 
     // The window's file collection; null until the first search makes it.
     const colFiles* cFiles() const { return cFiles_.get(); }
+    colFiles* cFiles() { return cFiles_.get(); }
 
     // How long the last Search command spent searching and filling the grid.
     struct SearchTimes {

@@ -42,15 +42,6 @@ struct Entry {
     DWORD attributes;
 };
 
-// The first eight bytes with a-z read as A-Z, the first byte highest: keys
-// compare as the names' beginnings do in the listing order.
-std::uint64_t SortKey(std::string_view name) {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        key = (key << 8) | (i < name.size() ? static_cast<unsigned char>(rt::FoldAscii(name[i])) : 0u);
-    return key;
-}
-
 // What one search hands out: its entries in order, and where it stands.
 struct FindList {
     std::string names;
@@ -61,7 +52,7 @@ struct FindList {
 
     void Append(std::string_view name, DWORD attributes) {
         entries.push_back(
-            {SortKey(name), static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()), attributes});
+            {rt::ListingKey(name), static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()), attributes});
         names.append(name);
         names.push_back('\0');
     }
@@ -154,20 +145,6 @@ bool IsRootFolder(std::string_view folder) {
     return share && !share->share.empty() && share->rest.find_first_not_of("\\/") == std::string_view::npos;
 }
 
-// Order of the listing: bytes compared with a-z read as A-Z; names equal
-// but for case in plain byte order. The first `from` bytes are known to be
-// equal but for case.
-bool ListedBefore(std::string_view a, std::string_view b, std::size_t from = 0) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = from; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(rt::FoldAscii(a[i]));
-        const auto y = static_cast<unsigned char>(rt::FoldAscii(b[i]));
-        if (x != y) return x < y;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
-}
-
 // Attributes of an entry whose type the folder did not record, or of a
 // link: the only entries that cost a stat.
 platform::posix::EntryFacts StatFacts(int folder, const char* name, bool knownLink) {
@@ -230,7 +207,7 @@ void SortEntries(FindList& list, std::size_t from) {
     std::sort(list.entries.begin() + static_cast<std::ptrdiff_t>(from), list.entries.end(),
               [&list](const Entry& a, const Entry& b) {
                   if (a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
-                  return ListedBefore(list.Name(a), list.Name(b), std::min<std::size_t>({a.length, b.length, 8}));
+                  return rt::ListedBefore(list.Name(a), list.Name(b), std::min<std::size_t>({a.length, b.length, 8}));
               });
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,35 @@ char32_t FoldCodePoint(char32_t c);
 
 // ASCII letters folded alone: the cheap test for texts known to be ASCII.
 inline char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Order of a folder listing, also used wherever names are sorted: bytes
+// compared with a-z read as A-Z; names equal but for case in plain byte
+// order. Negative, zero or positive as a comes before, with or after b. The
+// first `from` bytes are known to be equal but for case.
+inline int ListingCompare(std::string_view a, std::string_view b, std::size_t from = 0) {
+    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = from; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(FoldAscii(a[i]));
+        const auto y = static_cast<unsigned char>(FoldAscii(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+inline bool ListedBefore(std::string_view a, std::string_view b, std::size_t from = 0) {
+    return ListingCompare(a, b, from) < 0;
+}
+
+// The first eight bytes with a-z read as A-Z, the first byte highest: keys
+// compare as the names' beginnings do in the listing order, so a sort
+// compares whole names only where the keys are equal.
+inline std::uint64_t ListingKey(std::string_view name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        key = (key << 8) | (i < name.size() ? static_cast<unsigned char>(FoldAscii(name[i])) : 0u);
+    return key;
+}
 
 // The whole text folded, as UTF-8 again; invalid bytes are kept as they are.
 std::string FoldText(std::string_view text);

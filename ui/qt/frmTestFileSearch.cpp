@@ -12,7 +12,9 @@
 
 #include "ui/Design.h"
 #include "ui/qt/AppIcon.h"
+#include "ui/qt/CellToolTip.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/SortedGrid.h"
 
 namespace {
 
@@ -109,6 +111,7 @@ frmTestFileSearch::frmTestFileSearch(QWidget* parent)
     listFiles_.widget()->setFont(ui::WindowFont(ui::kPanelPointSize));
     logic_.emplace(ui::SearchWindowControls{*this, picTitle_, lblTitle_, searchPanel_, txtFileSpec_, txtPath_,
                                             chkSubDirs_, listFiles_, pbMain_, sbMain_});
+    AddGridActions();
     SetTabOrder();
     connect(cmdSearch_, &QToolButton::clicked, this, &frmTestFileSearch::cmdSearch_Click);
     const double tpp = TwipsPerPixel();
@@ -116,6 +119,20 @@ frmTestFileSearch::frmTestFileSearch(QWidget* parent)
 }
 
 frmTestFileSearch::~frmTestFileSearch() = default;
+
+void frmTestFileSearch::AddGridActions() {
+    QTreeView* view = listFiles_.widget();
+    view->setItemDelegate(new ui::CellToolTip(view));
+    auto* sorted = new ui::SortedGrid(view, listFiles_.model());
+    gridActions_ = new ui::GridActions(listFiles_, *sorted, sbMain_, [this](std::size_t row) { return FileOfRow(row); });
+}
+
+// The grid's rows stand in the collection's order, so row n holds item n + 1.
+std::string frmTestFileSearch::FileOfRow(std::size_t row) {
+    colFiles* files = logic_->cFiles();
+    if (files == nullptr || row >= static_cast<std::size_t>(files->Count())) return {};
+    return files->Item(static_cast<std::int32_t>(row) + 1)->sFilename();
+}
 
 // The designed order, of which only the controls that take the focus count:
 // grid, Search button, pattern, check box, folder.

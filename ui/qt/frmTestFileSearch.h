@@ -1,7 +1,9 @@
 // The search window over Qt widgets: title strip, search panel, results
 // grid, progress bar and status bar, built from the window's design. What
 // the window does is ui::SearchWindow's; this class hands it a change of
-// size and a click of the Search button.
+// size and a click of the Search button. What the user does with the
+// results (sort, open, copy, drag) belongs to the grid's view and its
+// actions, and changes neither the rows nor their keys.
 #pragma once
 
 #include <QWidget>
@@ -9,6 +11,7 @@
 
 #include "ui/SearchWindow.h"
 #include "ui/qt/Controls.h"
+#include "ui/qt/GridActions.h"
 #include "ui/qt/ListView.h"
 #include "ui/qt/ProgressBar.h"
 #include "ui/qt/StatusBar.h"
@@ -38,6 +41,8 @@ public:
     ui::ListView& listFiles() { return listFiles_; }
     ui::ProgressBar& pbMain() { return pbMain_; }
     ui::StatusBar& sbMain() { return sbMain_; }
+    // Open, show in folder, copy and drag of the grid's rows.
+    ui::GridActions& gridActions() { return *gridActions_; }
 
     // The window's file collection; null until the first search makes it.
     const colFiles* cFiles() const { return logic_->cFiles(); }
@@ -59,6 +64,8 @@ protected:
 private:
     void Caption(const std::string& text) override;
     void SetTabOrder();
+    void AddGridActions();
+    std::string FileOfRow(std::size_t row);
 
     ui::PictureBox picTitle_;
     ui::Label lblTitle_;
@@ -73,5 +80,6 @@ private:
     ui::ListView listFiles_;
     ui::ProgressBar pbMain_;
     ui::StatusBar sbMain_;
+    ui::GridActions* gridActions_ = nullptr;  // owned by the grid's view
     std::optional<ui::SearchWindow> logic_;
 };

@@ -1,0 +1,47 @@
+// What leaves the grid for other programs: full host paths one a line, a
+// tab-separated table, and a text/uri-list of file URLs. No toolkit here:
+// every text is bytes, so the exact bytes of a name survive into the URLs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/DateValue.h"
+
+namespace ui {
+
+// One file as it leaves the grid.
+struct ExportRow {
+    std::string hostPath;  // full, as the host writes it
+    std::int64_t size = 0;
+    rt::Date modified = 0;
+    rt::Date created = 0;
+};
+
+// The host path of a full Windows name, made absolute against the current
+// folder; the text itself when it lies on no mapped drive or share.
+std::string HostPathOf(const std::string& windowsName);
+
+// The host folder holding a host path, with its final "/".
+std::string_view HostFolderOf(std::string_view hostPath);
+
+// "file://" and the path with every byte but A-Z a-z 0-9 - . _ ~ / written
+// as %XX, so any name, valid UTF-8 or not, goes out exactly.
+std::string FileUrl(std::string_view hostPath);
+
+// text/uri-list: one file URL a line, each ended by CR LF.
+std::string UriList(const std::vector<ExportRow>& rows);
+
+// The host paths, one a line, with no line end after the last: a single
+// path pasted into a terminal must not run its command.
+std::string PathLines(const std::vector<ExportRow>& rows);
+
+// A header line of the given column titles, then per row name, folder,
+// size and both dates (ISO 8601, UTC), separated by tabs. A field that
+// holds a tab, a line break or a quote is quoted, its quotes doubled, as
+// spreadsheets read pasted text.
+std::string TableText(const std::vector<std::string>& headers, const std::vector<ExportRow>& rows);
+
+}  // namespace ui
