@@ -34,27 +34,26 @@ int TerminalColumns(int fd) {
     return 80;
 }
 
+// FOLDER as the search takes it: a Linux path ("/x", "~/x") as its Windows text.
+std::string SearchFolder(const Options& options) { return platform::FromUserFolder(options.folder); }
+
 // Why FOLDER cannot be searched, or nothing when it can. An empty FOLDER
 // means the root of the current drive, as "\" does.
-std::optional<std::string> FolderProblem(const std::string& folder) {
-    const std::int32_t attributes = ts::GetAttributes(folder.empty() ? "\\" : folder);
+std::optional<std::string> FolderProblem(const Options& options) {
+    const std::string& folder = options.folder;
+    const std::string windows = SearchFolder(options);
+    const std::int32_t attributes = ts::GetAttributes(windows.empty() ? "\\" : windows);
     if (attributes == -1) return "no such folder: " + folder;
     if ((attributes & static_cast<std::int32_t>(api::FILE_ATTRIBUTE_DIRECTORY)) == 0)
         return "not a folder: " + folder;
     return std::nullopt;
 }
 
-// The file's full name as the host knows it ("/music/a\b/x.mp3" for the
-// system's "Z:\music\a<U+F05C>b\x.mp3"), so that other programs can open it.
-std::string HostName(const clsFile& file) {
-    const std::string& name = file.sFilename();
-    return platform::ToHostPath(name).value_or(name);
-}
-
 void AppendRow(std::string& out, const Options& options, const clsFile& file) {
-    const std::string full = HostName(file);
+    // As the host knows it, so that other programs can open it.
+    const std::string full = platform::DisplayPath(file.sFilename());
     if (options.null) return AppendNull(out, full);
-    const std::size_t cut = full.rfind('/') + 1;  // 0 when there is no "/"
+    const std::size_t cut = platform::DisplayNameStart(full);
     const std::string_view view(full);
     const Row row{view.substr(cut), view.substr(0, cut), file.lSize(), file.dLastModified(), file.dCreated()};
     switch (options.format) {
@@ -72,7 +71,7 @@ void AppendHeader(std::string& out, const Options& options) {
 
 // Searches with the window's collection, the progress line on a terminal.
 void Search(colFiles& files, const Options& options) {
-    const std::string spec = ts::EnsureEndsWith(options.folder, "\\") + options.pattern;
+    const std::string spec = ts::EnsureEndsWith(SearchFolder(options), "\\") + options.pattern;
     if (!isatty(STDERR_FILENO)) {
         files.LoadFiles(spec, options.recursive, nullptr);
         return;
@@ -114,7 +113,7 @@ int RunFind(const std::vector<std::string>& args) {
     if (options.help) return WriteAll(STDOUT_FILENO, HelpText()) ? kExitOk : kExitFailure;
     if (options.version)
         return WriteAll(STDOUT_FILENO, std::string(kProgram) + " " TARNWICK_VERSION "\n") ? kExitOk : kExitFailure;
-    if (auto problem = FolderProblem(options.folder)) {
+    if (auto problem = FolderProblem(options)) {
         Say(*problem);
         return kExitFailure;
     }

@@ -43,7 +43,7 @@ std::string ProgressLine::Text() {
     std::string text = "Searching: " + std::to_string(count) + " files found";
     if (count == 0) return text;
     const std::string name = files_.Item(count)->sPath();
-    return text + ", last in " + platform::ToHostPath(name).value_or(name);
+    return text + ", last in " + platform::DisplayPath(name);
 }
 
 std::string TerminalSafe(std::string_view text, std::size_t columns) {

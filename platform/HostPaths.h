@@ -14,8 +14,9 @@ namespace platform {
 inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
 
 // Maps drive letter (A to Z, either case) to a host folder; an empty folder
-// removes the mapping. By default only Z: is mapped, to "/", plus what
-// TARNWICK_DRIVES gives ("D=/srv/music;C=/home/me").
+// removes the mapping. By default Z: is mapped to "/" and D: to the user's
+// home folder; TARNWICK_DRIVES adds to and overrides those
+// ("D=/srv/music;C=/home/me"; "D=" removes D:).
 void MapDrive(char letter, const std::string& folder);
 // The host folder of a drive, if it is mapped.
 std::optional<std::string> DriveFolder(char letter);
@@ -36,6 +37,23 @@ char CurrentDrive();
 // drive or an unknown share. Both "\" and "/" separate; U+F05C in an element
 // stands for a "\" of the host name.
 std::optional<std::string> ToHostPath(std::string_view text);
+
+// The Windows text of an absolute host path: on the mapped drive with the
+// longest folder that holds it (else Z:), "\" inside a host name shown as
+// U+F05C. "/home/me/Music" is "D:\Music" when D: is "/home/me".
+std::string FromHostPath(std::string_view absolutePath);
+
+// A folder as the user typed it, as Windows text: one beginning with "/" or
+// "~" is a host path ("~" the home folder); any other text (drive, share or
+// relative names) is Windows text already and comes back as it stands.
+std::string FromUserFolder(std::string_view typed);
+
+// A Windows path text as the user reads it on this host: its host path, or
+// the text itself when it maps to none. For display only.
+std::string DisplayPath(std::string_view text);
+// Where the name of a file begins in its display path: after the last "/",
+// or at 0.
+inline std::size_t DisplayNameStart(std::string_view displayPath) { return displayPath.rfind('/') + 1; }
 
 // A host name element as the system shows it: each "\" becomes U+F05C.
 std::string ToSystemName(std::string_view hostName);

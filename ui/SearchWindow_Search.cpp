@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fsutil/ts.h"
+#include "platform/HostPaths.h"
 #include "ui/SearchWindow.h"
 
 namespace ui {
@@ -33,7 +34,9 @@ void SearchWindow::cmdSearch_Click() {
     const auto searchStart = WallClock::now();
     const auto searchTimer = std::chrono::steady_clock::now();
     Files().Clear();
-    const std::string spec = ts::EnsureEndsWith(c_.txtPath.Text(), "\\") + c_.txtFileSpec.Text();
+    // A Linux path typed as the folder ("/x", "~/x") is searched as its Windows text.
+    const std::string folder = platform::FromUserFolder(c_.txtPath.Text());
+    const std::string spec = ts::EnsureEndsWith(folder, "\\") + c_.txtFileSpec.Text();
     const bool recurse = c_.chkSubDirs.Value();
     Files().LoadFiles(spec, recurse, &c_.pbMain);
     const std::int32_t searchSeconds = WholeSeconds(searchStart, WallClock::now());
@@ -64,8 +67,11 @@ void SearchWindow::FillGrid() {
         c_.pbMain.Value(static_cast<float>(c_.pbMain.Value()) + 1.0F);
         c_.pbMain.Refresh();
         const std::shared_ptr<clsFile> file = Files().Item(i);
-        ListSubItemCollection cells = items.Add("KEY" + number, file->sNameAndExtension()).ListSubItems();
-        cells.Add(file->sPath());
+        // Name and folder as they stand on this host, so that other programs open them.
+        const std::string shown = platform::DisplayPath(file->sFilename());
+        const std::size_t cut = platform::DisplayNameStart(shown);
+        ListSubItemCollection cells = items.Add("KEY" + number, shown.substr(cut)).ListSubItems();
+        cells.Add(shown.substr(0, cut));
         cells.Add(file->lSize());
         cells.Add(DateCell{file->dLastModified()});
         cells.Add(DateCell{file->dCreated()});

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/HostPaths.h"
+#include "platform/posix/CaseMatch.h"
 #include "platform/posix/LongPath.h"
 
 namespace platform::posix {
@@ -26,6 +27,13 @@ std::string_view LastElement(std::string_view path) {
     while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
     const auto slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// A name the extended-attribute calls take, whatever the path's length:
+// beyond PATH_MAX, through the descriptor of the folder it was reached by.
+std::string XattrName(const AtPath& at) {
+    if (at.dir() == AT_FDCWD) return at.rest();
+    return "/proc/self/fd/" + std::to_string(at.dir()) + "/" + at.rest();
 }
 
 api::DWORD StoredAttributes(const std::string& hostPath) {
@@ -123,17 +131,18 @@ api::DWORD HostAttributes(const std::string& hostPath) {
     const bool isLink = S_ISLNK(entry.stx_mode);
     if (isLink && statx(at.dir(), at.rest(), 0, STATX_TYPE | STATX_MODE, &entry) != 0)
         return api::INVALID_FILE_ATTRIBUTES;  // a dangling link
-    return AttributesOf(entry.stx_mode, isLink, LastElement(hostPath), StoredAttributes(hostPath));
+    return AttributesOf(entry.stx_mode, isLink, LastElement(hostPath), StoredAttributes(XattrName(at)));
 }
 
 bool SetHostAttributes(const std::string& hostPath, api::DWORD attributes) {
+    const AtPath at(hostPath);
     struct stat info {};
-    if (stat(hostPath.c_str(), &info) != 0) return false;
+    if (!at.ok() || fstatat(at.dir(), at.rest(), &info, 0) != 0) return false;
     if (!S_ISDIR(info.st_mode)) {
         const mode_t mode = ModeFor(info.st_mode, (attributes & api::FILE_ATTRIBUTE_READONLY) != 0);
-        if (mode != info.st_mode && chmod(hostPath.c_str(), mode & 07777) != 0) return false;
+        if (mode != info.st_mode && fchmodat(at.dir(), at.rest(), mode & 07777, 0) != 0) return false;
     }
-    StoreAttributes(hostPath, attributes & kStoredBits);
+    StoreAttributes(XattrName(at), attributes & kStoredBits);
     return true;
 }
 
@@ -144,13 +153,20 @@ namespace api {
 DWORD GetFileAttributesA(const char* lpFileName) {
     if (lpFileName == nullptr) return INVALID_FILE_ATTRIBUTES;
     const auto host = platform::ToHostPath(lpFileName);
-    return host ? platform::posix::HostAttributes(*host) : INVALID_FILE_ATTRIBUTES;
+    if (!host) return INVALID_FILE_ATTRIBUTES;
+    const DWORD attributes = platform::posix::HostAttributes(*host);
+    if (attributes != INVALID_FILE_ATTRIBUTES) return attributes;
+    const auto matched = platform::posix::CaseMatchedAfter(*host, errno);
+    return matched ? platform::posix::HostAttributes(*matched) : INVALID_FILE_ATTRIBUTES;
 }
 
 BOOL SetFileAttributesA(const char* lpFileName, DWORD dwFileAttributes) {
     if (lpFileName == nullptr) return FALSE;
     const auto host = platform::ToHostPath(lpFileName);
-    return (host && platform::posix::SetHostAttributes(*host, dwFileAttributes)) ? TRUE : FALSE;
+    if (!host) return FALSE;
+    if (platform::posix::SetHostAttributes(*host, dwFileAttributes)) return TRUE;
+    const auto matched = platform::posix::CaseMatchedAfter(*host, errno);
+    return (matched && platform::posix::SetHostAttributes(*matched, dwFileAttributes)) ? TRUE : FALSE;
 }
 
 }  // namespace api

@@ -14,6 +14,7 @@
 
 #include "platform/HostPaths.h"
 #include "platform/posix/Attributes.h"
+#include "platform/posix/CaseMatch.h"
 #include "platform/posix/LongPath.h"
 #include "platform/posix/Volumes.h"
 #include "platform/runtime/DateValue.h"
@@ -72,16 +73,44 @@ api::FILETIME CreationTime(const struct statx& info) {
 
 bool IsHandle(api::HANDLE handle) { return handle > 0 && handle <= INT_MAX; }
 
+// A descriptor that reaches the name without opening what it names; links
+// followed, and the letter case matched when the name is missing as typed.
+int OpenPathOnly(const std::string& host) {
+    constexpr int kFlags = O_PATH | O_CLOEXEC;
+    int fd = OpenLong(host, kFlags);
+    if (fd < 0)
+        if (const auto matched = CaseMatchedAfter(host, errno)) fd = OpenLong(*matched, kFlags);
+    return fd;
+}
+
+// The file behind a path-only descriptor opened for reading, when it is a
+// regular file or a folder; reopened through the descriptor, so it is the
+// very file that was checked. Anything else keeps the path-only descriptor.
+int ReadableIfPlain(int pathFd) {
+    struct stat info {};
+    if (fstat(pathFd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))) return pathFd;
+    // Non-blocking, so that a file under a mandatory lock cannot hang the caller.
+    const int fd = open(("/proc/self/fd/" + std::to_string(pathFd)).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int saved = errno;
+    close(pathFd);
+    errno = saved;
+    return fd;
+}
+
 }  // namespace
 
+// Devices, sockets and FIFOs are never opened: opening a device can act on
+// it (a terminal allocated, a serial line reset, a watchdog armed). Their
+// descriptor reaches them by path alone, which still answers every date
+// and handle query; only reading from it fails.
 int OpenForReading(std::string_view name, api::DWORD& error) {
     const auto host = ToHostPath(name);
     if (!host) {
         error = kErrorPathNotFound;
         return -1;
     }
-    // Non-blocking so that a FIFO without a writer does not hang the caller.
-    int fd = OpenLong(*host, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    int fd = OpenPathOnly(*host);
+    if (fd >= 0) fd = ReadableIfPlain(fd);
     if (fd == 0) {  // standard input was closed; 0 is no valid handle
         const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 1);
         close(fd);
@@ -177,8 +206,7 @@ DWORD GetShortPathNameA(const char* lpszLongPath, char* lpszShortPath, DWORD cch
     if (lpszLongPath == nullptr) return 0;
     const auto host = platform::ToHostPath(lpszLongPath);
     if (!host) return 0;
-    const platform::posix::AtPath at(*host);
-    if (!at.ok() || faccessat(at.dir(), at.rest(), F_OK, 0) != 0) return 0;
+    if (!platform::posix::ExistsIgnoringCase(*host)) return 0;
     const std::size_t length = std::strlen(lpszLongPath);
     if (lpszShortPath == nullptr || length >= cchBuffer) return static_cast<DWORD>(length + 1);
     std::memcpy(lpszShortPath, lpszLongPath, length + 1);

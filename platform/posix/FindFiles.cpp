@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "platform/HostPaths.h"
 #include "platform/SearchPath.h"
 #include "platform/posix/Attributes.h"
+#include "platform/posix/CaseMatch.h"
 #include "platform/posix/DirectoryReader.h"
 #include "platform/posix/LongPath.h"
 #include "platform/posix/Wildcard.h"
@@ -28,6 +30,7 @@ namespace api {
 
 namespace {
 
+using platform::posix::ListedBefore;
 using platform::posix::WildcardPattern;
 
 constexpr std::size_t kNameField = sizeof(WIN32_FIND_DATAA::cFileName);
@@ -228,14 +231,24 @@ void AddDotEntries(std::string_view folder, const WildcardPattern& pattern, Find
         if (pattern.Matches(dots)) list.Append(dots, FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The folder itself, not its "." entry, which a folder without search
+// permission would refuse; "X:" plus "." is the current folder of drive X,
+// and "" plus "." the current folder.
+int OpenFolder(std::string_view text) {
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const bool bare = text.empty() || !platform::IsPathSeparator(text.back());
+    const auto host = platform::ToHostPath(bare ? std::string(text) + "." : std::string(text));
+    if (!host) return -1;
+    int fd = platform::posix::OpenLong(*host, kFlags);
+    if (fd < 0)
+        if (const auto matched = platform::posix::CaseMatchedAfter(*host, errno)) fd = platform::posix::OpenLong(*matched, kFlags);
+    return fd;
+}
+
 bool BuildList(std::string_view text, FindList& list) {
     const auto path = platform::SplitSearchPath(text);
     if (path.pattern.empty()) return false;
-    // "X:" plus "." is the current folder of drive X, and "" plus "." the
-    // current folder: one rule for every form of folder text.
-    const auto host = platform::ToHostPath(std::string(path.folder) + ".");
-    if (!host) return false;
-    const platform::posix::UniqueFd folder(platform::posix::OpenLong(*host, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const platform::posix::UniqueFd folder(OpenFolder(path.folder));
     if (!folder.valid()) return false;
 
     const WildcardPattern pattern(path.pattern);

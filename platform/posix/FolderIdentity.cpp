@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include "platform/HostPaths.h"
+#include "platform/posix/CaseMatch.h"
 #include "platform/posix/LongPath.h"
 #include "platform/posix/Mounts.h"
 
@@ -26,7 +28,10 @@ std::optional<FolderIdentity> IdentifyFolder(std::string_view windowsPath) {
     if (!host) return std::nullopt;
     if (host->empty()) host->assign(1, '.');
     struct stat info {};
-    if (posix::StatLong(*host, info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    int result = posix::StatLong(*host, info);
+    if (result != 0)
+        if (const auto matched = posix::CaseMatchedAfter(*host, errno)) result = posix::StatLong(*matched, info);
+    if (result != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
     return FolderIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 

@@ -1,11 +1,15 @@
 // POSIX backend: Windows path texts onto host paths.
 #include "platform/HostPaths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <map>
 
+#include "platform/posix/CaseMatch.h"
 #include "platform/posix/Mounts.h"
 
 namespace platform {
@@ -34,7 +38,14 @@ int DriveIndex(char letter) {
     return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
 }
 
-// "D=/srv/music;C=/home/me"
+// The user's home folder: $HOME, else the password database's entry.
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+// "D=/srv/music;C=/home/me"; "D=" unmaps D.
 void AddDrivesFromEnvironment(Mappings& mappings) {
     const char* value = std::getenv("TARNWICK_DRIVES");
     if (value == nullptr) return;
@@ -42,8 +53,13 @@ void AddDrivesFromEnvironment(Mappings& mappings) {
     while (!rest.empty()) {
         const auto end = rest.find(';');
         const std::string_view item = rest.substr(0, end);
-        if (item.size() >= 3 && item[1] == '=' && DriveIndex(item[0]) >= 0)
-            mappings.drives[static_cast<std::size_t>(DriveIndex(item[0]))] = std::string(item.substr(2));
+        if (item.size() >= 2 && item[1] == '=' && DriveIndex(item[0]) >= 0) {
+            auto& slot = mappings.drives[static_cast<std::size_t>(DriveIndex(item[0]))];
+            if (item.size() == 2)
+                slot.reset();
+            else
+                slot = std::string(item.substr(2));
+        }
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
 }
@@ -51,6 +67,9 @@ void AddDrivesFromEnvironment(Mappings& mappings) {
 Mappings DefaultMappings() {
     Mappings mappings;
     mappings.drives['Z' - 'A'] = "/";
+    // The window's default folder is D:\, so its first search looks at the
+    // user's own files.
+    if (std::string home = HomeFolder(); !home.empty()) mappings.drives['D' - 'A'] = std::move(home);
     AddDrivesFromEnvironment(mappings);
     return mappings;
 }
@@ -60,10 +79,31 @@ Mappings& State() {
     return mappings;
 }
 
-bool FolderHolds(const std::string& folder, const std::string& path) {
-    if (folder == "/") return true;
-    return path.compare(0, folder.size(), folder) == 0 &&
-           (path.size() == folder.size() || path[folder.size()] == '/');
+// The folder without trailing "/" ("/" stays "/").
+std::string_view Trimmed(std::string_view folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+    return folder;
+}
+
+bool FolderHolds(std::string_view folder, std::string_view path) {
+    folder = Trimmed(folder);
+    if (folder == "/") return !path.empty() && path.front() == '/';
+    return path.substr(0, folder.size()) == folder && (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+// The mapped drive whose folder holds the absolute host path, the longest
+// folder winning (the first letter among equals); 0 when none holds it.
+char DriveHolding(std::string_view path) {
+    char best = 0;
+    std::size_t bestLength = 0;
+    for (std::size_t i = 0; i < 26; ++i) {
+        const auto& folder = State().drives[i];
+        if (folder && FolderHolds(*folder, path) && (best == 0 || Trimmed(*folder).size() > bestLength)) {
+            best = static_cast<char>('A' + i);
+            bestLength = Trimmed(*folder).size();
+        }
+    }
+    return best;
 }
 
 // Appends the elements of a Windows path text to a host path, one "/" each,
@@ -155,17 +195,7 @@ char CurrentDrive() {
             if (State().drives[i]) return static_cast<char>('A' + i);
         return 0;
     }
-    const std::string cwd = CurrentDirectory();
-    char best = 0;
-    std::size_t bestLength = 0;
-    for (std::size_t i = 0; i < 26; ++i) {
-        const auto& folder = State().drives[i];
-        if (folder && FolderHolds(*folder, cwd) && (best == 0 || folder->size() > bestLength)) {
-            best = static_cast<char>('A' + i);
-            bestLength = folder->size();
-        }
-    }
-    return best;
+    return DriveHolding(CurrentDirectory());
 }
 
 std::optional<std::string> ShareFolder(std::string_view server, std::string_view share) {
@@ -223,6 +253,38 @@ std::string ToSystemName(std::string_view hostName) {
             out += c;
     }
     return out;
+}
+
+std::string FromHostPath(std::string_view path) {
+    const char drive = DriveHolding(path);
+    const char letter = drive == 0 ? 'Z' : drive;
+    const std::size_t skip = drive == 0 ? 0 : Trimmed(*DriveFolder(drive)).size();
+    std::string out{letter, ':'};
+    std::string_view rest = path.substr(skip == 1 ? 0 : skip);  // a drive on "/" keeps the leading "/"
+    if (rest.empty() || rest.front() != '/') out += '\\';
+    for (char c : rest) {
+        if (c == '/') {
+            if (out.back() != '\\') out += '\\';
+        } else if (c == '\\') {
+            out += kBackslashStandIn;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string FromUserFolder(std::string_view typed) {
+    if (typed.empty()) return {};
+    if (typed.front() == '/') return FromHostPath(typed);
+    if (typed.front() == '~' && (typed.size() == 1 || typed[1] == '/'))
+        return FromHostPath(HomeFolder() + "/" + std::string(typed.substr(1)));
+    return std::string(typed);
+}
+
+std::string DisplayPath(std::string_view text) {
+    auto host = ToHostPath(text);
+    return host ? posix::AsOnDisk(std::move(*host)) : std::string(text);
 }
 
 }  // namespace platform

@@ -62,7 +62,7 @@ AtPath::AtPath(std::string_view path) {
         if (from == std::string_view::npos) from = path.size();
     }
     rest_ = path.substr(from);
-    if (rest_.empty() && from > 0) rest_ = ".";  // the path ended in "/" right after a chunk
+    if (rest_.empty() && from > 0) rest_.assign(1, '.');  // the path ended in "/" right after a chunk
 }
 
 int OpenLong(std::string_view path, int flags, mode_t mode) {

@@ -1,5 +1,7 @@
 #include "platform/posix/Wildcard.h"
 
+#include <algorithm>
+
 #include "platform/runtime/CaseFold.h"
 
 namespace platform::posix {
@@ -113,6 +115,17 @@ bool WildcardPattern::MatchCodePoints(std::string_view name) const {
     for (std::size_t pos = 0; pos < name.size();) units.push_back(rt::NextCodePoint(name, pos));
     return Glob(folded_.data(), folded_.size(), units.data(), units.size(),
                 [](char32_t p, char32_t n) { return p == rt::FoldCodePoint(n); });
+}
+
+bool ListedBefore(std::string_view a, std::string_view b, std::size_t from) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = from; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(rt::FoldAscii(a[i]));
+        const auto y = static_cast<unsigned char>(rt::FoldAscii(b[i]));
+        if (x != y) return x < y;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
 }
 
 }  // namespace platform::posix

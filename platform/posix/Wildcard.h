@@ -35,4 +35,9 @@ private:
     bool literal_ = false;
 };
 
+// Order of the listing: bytes compared with a-z read as A-Z; names equal
+// but for case in plain byte order. The first `from` bytes are known to be
+// equal but for case.
+bool ListedBefore(std::string_view a, std::string_view b, std::size_t from = 0);
+
 }  // namespace platform::posix

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/HostPaths.h"
+#include "platform/posix/CaseMatch.h"
 #include "platform/posix/LongPath.h"
 
 namespace rt {
@@ -38,6 +39,18 @@ std::string HostOrThrow(const std::string& name) {
     return std::move(*host);
 }
 
+bool StatOnce(const std::string& host, struct statx& info) {
+    const platform::posix::AtPath at(host);
+    return at.ok() && statx(at.dir(), at.rest(), 0, STATX_TYPE | STATX_SIZE, &info) == 0;
+}
+
+// The facts of a name, its letter case matched when it is missing as typed.
+bool StatAnyCase(const std::string& host, struct statx& info) {
+    if (StatOnce(host, info)) return true;
+    const auto matched = platform::posix::CaseMatchedAfter(host, errno);
+    return matched && StatOnce(*matched, info);
+}
+
 [[noreturn]] void ThrowSystemError(const std::string& what, const std::string& name, int error) {
     throw FileError(what + ": " + name + ": " + std::strerror(error));
 }
@@ -45,11 +58,8 @@ std::string HostOrThrow(const std::string& name) {
 }  // namespace
 
 std::int64_t FileLength(const std::string& name) {
-    const std::string host = HostOrThrow(name);
-    const platform::posix::AtPath at(host);
     struct statx info {};
-    if (!at.ok() || statx(at.dir(), at.rest(), 0, STATX_TYPE | STATX_SIZE, &info) != 0)
-        ThrowSystemError("cannot measure", name, errno);
+    if (!StatAnyCase(HostOrThrow(name), info)) ThrowSystemError("cannot measure", name, errno);
     if (S_ISDIR(info.stx_mode)) throw FileError("a folder has no length: " + name);
     return static_cast<std::int64_t>(info.stx_size);
 }
@@ -65,7 +75,11 @@ void OpenForInput(std::int32_t number, const std::string& name) {
     int& slot = Descriptors()[static_cast<std::size_t>(number)];
     if (slot >= 0) throw FileError("file number already open");
     const std::string host = HostOrThrow(name);
-    platform::posix::UniqueFd fd(platform::posix::OpenLong(host, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    platform::posix::UniqueFd fd(platform::posix::OpenLong(host, kFlags));
+    if (!fd.valid())
+        if (const auto matched = platform::posix::CaseMatchedAfter(host, errno))
+            fd = platform::posix::UniqueFd(platform::posix::OpenLong(*matched, kFlags));
     if (!fd.valid()) ThrowSystemError("cannot open", name, errno);
     struct stat info {};
     if (fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) throw FileError("not a file: " + name);

@@ -163,6 +163,28 @@ TEST_F(FindTool, PatternWithASlashNamesTheSubfolder) {
     EXPECT_EQ(Column(Find({Root() + "/d", "cache/*.txt"}).out, 1), Root() + "/d/cache/");
 }
 
+// Linux paths are taken as Linux paths, wherever the program starts and
+// whichever drive holds them: the README's own set-up, and a folder whose
+// name holds a "\" typed back as the listing prints it.
+TEST_F(FindTool, LinuxPathsAsTheyArePrinted) {
+    tree.Add("back\\slash/f.mp3", "abc");
+    setenv("TARNWICK_DRIVES", ("C=" + Root()).c_str(), 1);
+    RunOptions inRoot;
+    inRoot.directory = Root() + "/S1";
+    const ProgramResult mapped = Find({"-r0", Root() + "/S1", "*.mp3"}, inRoot);
+    const ProgramResult backslash = Find({"-0", Root() + "/back\\slash"}, inRoot);
+    unsetenv("TARNWICK_DRIVES");
+    EXPECT_EQ(mapped.out, Root() + "/S1/T/d.mp3" + '\0' + Root() + "/S1/c.mp3" + '\0') << mapped.err;
+    EXPECT_EQ(backslash.out, Root() + "/back\\slash/f.mp3" + '\0') << backslash.err;
+}
+
+// A folder typed in another letter case is searched, and the rows name the
+// files as they are on disk, so that other programs can open them.
+TEST_F(FindTool, FolderInAnotherCasePrintedAsOnDisk) {
+    const ProgramResult result = Find({"-r0", Root() + "/s1"});
+    EXPECT_EQ(result.out, Root() + "/S1/T/d.mp3" + '\0' + Root() + "/S1/c.mp3" + '\0') << result.err;
+}
+
 TEST_F(FindTool, ReportsTheCountOnStandardError) {
     const ProgramResult found = Find({"-r", Root(), "*.mp3"});
     EXPECT_TRUE(std::regex_match(found.err, std::regex(R"(Found 8 files in \d+\.\d\d second\(s\)\.\n)"))) << found.err;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -45,6 +46,7 @@ TEST_F(HostPaths, DrivesSharesRootedAndRelative) {
 }
 
 TEST_F(HostPaths, RootedNamesUseTheDriveOfTheCurrentDirectory) {
+    platform::MapDrive('D', "");  // the home folder may hold the current directory
     EXPECT_EQ(platform::CurrentDrive(), 'Z');
     EXPECT_EQ(platform::ToHostPath("/usr/share"), "/usr/share");
     EXPECT_EQ(platform::ToHostPath(R"(\usr\share)"), "/usr/share");
@@ -67,6 +69,84 @@ TEST_F(HostPaths, UnmappingADriveMakesItUnreachable) {
     EXPECT_EQ(platform::ToHostPath(R"(Z:\usr)"), std::nullopt);
     EXPECT_EQ(platform::CurrentDrive(), 0);
     EXPECT_EQ(platform::ToHostPath(R"(\usr)"), std::nullopt);
+}
+
+// Sets an environment variable for its lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(HostPaths, DriveDIsTheHomeFolderUnlessTheVariableSaysOtherwise) {
+    const ScopedEnv home("HOME", "/home/someone");
+    struct Row {
+        const char* drives;  // TARNWICK_DRIVES
+        std::optional<std::string> d, z;
+    };
+    const Row rows[] = {
+        {"", "/home/someone", "/"},
+        {"C=/srv", "/home/someone", "/"},
+        {"D=/srv/music;Z=/mnt", "/srv/music", "/mnt"},
+        {"D=", std::nullopt, "/"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.drives);
+        const ScopedEnv drives("TARNWICK_DRIVES", row.drives);
+        platform::ResetMappings();
+        EXPECT_EQ(platform::DriveFolder('D'), row.d);
+        EXPECT_EQ(platform::DriveFolder('Z'), row.z);
+    }
+}
+
+// A folder typed as a Linux path becomes Windows text on the drive with the
+// longest folder that holds it; Windows texts stay as they are.
+TEST_F(HostPaths, LinuxFoldersTypedByTheUserBecomeWindowsText) {
+    const ScopedEnv home("HOME", "/home/me");
+    platform::ResetMappings();
+    platform::MapDrive('C', "/home/me");  // the same folder as D: the first letter wins
+    platform::MapDrive('M', "/srv/music/");
+    struct Row {
+        const char* typed;
+        std::string windows;
+    };
+    const Row rows[] = {
+        {"/", "Z:\\"},
+        {"/usr/share/", "Z:\\usr\\share\\"},
+        {"/home/me", "C:\\"},
+        {"/home/me/Music", "C:\\Music"},
+        {"~/Music", "C:\\Music"},
+        {"~", "C:\\"},
+        {"/home/meat", "Z:\\home\\meat"},
+        {"/srv/music/a b", "M:\\a b"},
+        {"/tmp/back\\slash", "Z:\\tmp\\back\xEF\x81\x9Cslash"},
+        {"//tmp//x", "Z:\\tmp\\x"},
+        {"D:\\x", "D:\\x"},
+        {"\\\\server\\share", "\\\\server\\share"},
+        {"Music/x", "Music/x"},
+        {"~other", "~other"},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        EXPECT_EQ(platform::FromUserFolder(row.typed), row.windows);
+    }
+    // The way back: each comes out as the host path it was typed as.
+    EXPECT_EQ(platform::ToHostPath(platform::FromUserFolder("/tmp/back\\slash")), "/tmp/back\\slash");
+    EXPECT_EQ(platform::DisplayPath("C:\\Music\\a\xEF\x81\x9C" "b.mp3"), "/home/me/Music/a\\b.mp3");
+    EXPECT_EQ(platform::DisplayPath("Q:\\unmapped"), "Q:\\unmapped");
 }
 
 }  // namespace

@@ -1,20 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "fsutil/mAPIConstants.h"
 #include "fsutil/ts.h"
+#include "platform/FolderIdentity.h"
 #include "platform/HostPaths.h"
+#include "platform/posix/Files.h"
 #include "platform/posix/Attributes.h"
 #include "platform/posix/Mounts.h"
 #include "platform/posix/Volumes.h"
+#include "platform/runtime/FileNumbers.h"
 #include "tests/fileinfo/FileFixtures.h"
+#include "tests/support/DeepChain.h"
 #include "tests/support/TempTree.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +121,80 @@ TEST_F(PlatformFiles, ReadOnlyGoesToTheWriteBits) {
 
     EXPECT_FALSE(api::SetFileAttributesA(tree.Windows("missing").c_str(), 0x1));
     EXPECT_FALSE(fs::exists(tree.path("missing")));
+}
+
+// Attributes are written wherever they are read, beyond the path limit too.
+TEST_F(PlatformFiles, AttributesWrittenBeyondThePathLimit) {
+    const testsupport::DeepChain chain(tree.root(), 3000);
+    platform::MapDrive('X', tree.root().string());
+    const std::string name = chain.Bottom() + "deep.mp3";
+    ASSERT_EQ(api::GetFileAttributesA(name.c_str()), 0x20u);
+    EXPECT_TRUE(api::SetFileAttributesA(name.c_str(), 0x1));
+    EXPECT_EQ(api::GetFileAttributesA(name.c_str()), 0x21u);
+    EXPECT_TRUE(api::SetFileAttributesA(name.c_str(), 0x20));
+    EXPECT_EQ(api::GetFileAttributesA(name.c_str()), 0x20u);
+}
+
+// A name typed in another letter case reaches the file, in every query that
+// takes a name; the exact case wins, else the first in the listing's order.
+TEST_F(PlatformFiles, NamesInAnotherCaseAreFound) {
+    tree.Add("Music/Song.mp3", "abc");
+    const std::string file = tree.Windows("MUSIC\\song.MP3");
+    const std::string folder = tree.Windows("music\\");
+    struct Query {
+        const char* what;
+        std::function<bool()> succeeds;
+    };
+    const Query queries[] = {
+        {"GetFileAttributesA", [&] { return api::GetFileAttributesA(file.c_str()) == 0x20u; }},
+        {"SetFileAttributesA", [&] { return api::SetFileAttributesA(file.c_str(), 0x20) == api::TRUE; }},
+        {"GetShortPathNameA", [&] { return ts::ShortFileName(file) == file; }},
+        {"OpenFile", [&] { return ts::GetFileInfo(file).nFileSizeLow == 3; }},
+        {"GetExpandedNameA", [&] { return ts::ExpandedFileName(file) == file; }},
+        {"FindFirstFileA", [&] { return ts::CountMatches(folder + "*.mp3") == 1; }},
+        {"FileLength", [&] { return rt::FileLength(file) == 3; }},
+        {"OpenForInput", [&] { return ts::FileLengthByOpen(file) == 3; }},
+        {"IdentifyFolder", [&] { return platform::IdentifyFolder(folder) == platform::IdentifyFolder(tree.Windows("Music")); }},
+    };
+    for (const auto& query : queries) EXPECT_TRUE(query.succeeds()) << query.what;
+
+    tree.Add("Pick/A.txt", "1");
+    tree.Add("Pick/a.TXT", "22");
+    tree.Add("Pick/a.txt", "333");
+    EXPECT_EQ(rt::FileLength(tree.Windows("PICK\\a.txt")), 3);  // exact case
+    EXPECT_EQ(rt::FileLength(tree.Windows("pick\\A.TXT")), 1);  // first of the three in order
+    EXPECT_EQ(api::GetFileAttributesA(tree.Windows("Pick\\b.txt").c_str()), api::INVALID_FILE_ATTRIBUTES);
+}
+
+// Devices, sockets and FIFOs are never opened for a date query, yet their
+// dates are real.
+TEST_F(PlatformFiles, DevicesFifosAndSocketsAreNotOpened) {
+    ASSERT_EQ(mkfifo(tree.path("fifo").c_str(), 0644), 0);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = tree.path("sock").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const std::string& host : {tree.path("fifo").string(), socketPath, std::string("/dev/null")}) {
+        SCOPED_TRACE(host);
+        api::OFSTRUCT record{};
+        const api::HFILE handle = api::OpenFile(platform::FromUserFolder(host).c_str(), &record, api::OF_READ);
+        ASSERT_GT(handle, 0);
+        if (host.ends_with("fifo")) {  // a writer finds no reader
+            EXPECT_EQ(open(host.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC), -1);
+            EXPECT_EQ(errno, ENXIO);
+        }
+        api::BY_HANDLE_FILE_INFORMATION information{};
+        EXPECT_TRUE(api::GetFileInformationByHandle(handle, &information));
+        struct stat info {};
+        stat(host.c_str(), &info);
+        EXPECT_EQ(information.ftLastWriteTime.dwLowDateTime,
+                  platform::posix::FileTimeFromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec).dwLowDateTime);
+        api::CloseHandle(handle);
+    }
+    close(listener);
 }
 
 TEST_F(PlatformFiles, ExpandedNamesOfLzFiles) {

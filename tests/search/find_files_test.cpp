@@ -1,6 +1,7 @@
 // The directory enumeration of the platform layer on real temporary trees.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -155,6 +156,27 @@ TEST(FindFiles, UnreadableFolderFails) {
     fs::permissions(tree.path("locked"), fs::perms::none);
     const bool readable = access(tree.path("locked").c_str(), R_OK) == 0;  // root reads it all the same
     EXPECT_EQ(Names("X:\\locked\\*").size(), readable ? 3u : 0u);
+}
+
+// Read permission alone (r--) is enough to list a folder's names. Run as
+// another user where the tests run as root, who could search it anyway.
+TEST(FindFiles, FolderWithReadButNoSearchPermissionLists) {
+    TempTree tree({"ro/a", "ro/b"});
+    tree.MapDrive('X');
+    fs::permissions(tree.root(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(tree.path("ro"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto count = [] { return static_cast<int>(Names("X:\\ro\\*").size()); };
+    int listed = -1;
+    if (geteuid() != 0) {
+        listed = count();
+    } else {
+        const pid_t child = fork();
+        if (child == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 ? count() : 99);
+        int status = 0;
+        waitpid(child, &status, 0);
+        listed = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    EXPECT_EQ(listed, 4);  // ".", "..", "a" and "b"
 }
 
 TEST(FindFiles, ReachesFoldersBeyondThePathLimit) {

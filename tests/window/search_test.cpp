@@ -11,10 +11,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/HostPaths.h"
 #include "tests/support/TempTree.h"
 #include "ui/qt/frmTestFileSearch.h"
 
@@ -91,7 +93,8 @@ TEST_F(SearchCommand, FillsOneRowPerFileWithKeysCellsAndTheSummary) {
     EXPECT_EQ(Keys(), (std::vector<std::string>{"KEY1", "KEY2", "KEY3"}));
     // Subfolders first, depth first.
     const QStringList names = {"d.MP3", "c.mp3", "a.mp3"};
-    const QStringList folders = {"T:\\S1\\T\\", "T:\\S1\\", "T:\\"};
+    const QString root = QString::fromStdString(tree.root().string());
+    const QStringList folders = {root + "/S1/T/", root + "/S1/", root + "/"};  // as Linux shows them
     const QStringList sizes = {"5000000000", "2", "5"};
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
@@ -139,7 +142,48 @@ TEST_F(SearchCommand, AnEmptyFolderTextSearchesTheRootOfTheCurrentDrive) {
     }
     ASSERT_EQ(window.listFiles().ListItems().Count(), 1);
     EXPECT_EQ(Cell(0, 0), "a.mp3");
-    EXPECT_EQ(Cell(0, 1), "\\");
+    EXPECT_EQ(Cell(0, 1), QString::fromStdString(tree.root().string() + "/"));
+}
+
+// Look In takes Linux paths, and the grid shows names and folders
+// as they stand on disk.
+TEST_F(SearchCommand, LinuxFoldersAndNamesAsTheyStandOnDisk) {
+    for (const char* name : {"Makefile", ".bashrc", "S2/back\\slash"}) tree.Add(name);
+    const std::string root = tree.root().string();
+    struct Case {
+        std::string folder, pattern;
+        QStringList names;
+        std::string shownFolder;
+    };
+    const Case cases[] = {
+        {root, "*", {".bashrc", "a.mp3", "b.txt", "Makefile"}, root + "/"},
+        {root + "/S2/", "back*", {"back\\slash"}, root + "/S2/"},
+        {"~", "a.mp3", {"a.mp3"}, root + "/"},
+    };
+    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    setenv("HOME", root.c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        Search(QString::fromStdString(c.folder), QString::fromStdString(c.pattern), false);
+        ASSERT_EQ(window.listFiles().ListItems().Count(), c.names.size());
+        for (int row = 0; row < c.names.size(); ++row) {
+            EXPECT_EQ(Cell(row, 0), c.names[row]);
+            EXPECT_EQ(Cell(row, 1), QString::fromStdString(c.shownFolder));
+        }
+    }
+    setenv("HOME", home.c_str(), 1);
+}
+
+// Search pressed with the window's defaults looks in the home folder (D:).
+TEST_F(SearchCommand, TheDefaultsSearchTheHomeFolder) {
+    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    setenv("HOME", tree.root().c_str(), 1);
+    platform::ResetMappings();
+    frmTestFileSearch fresh;
+    QTest::mouseClick(fresh.cmdSearch(), Qt::LeftButton);
+    setenv("HOME", home.c_str(), 1);
+    platform::ResetMappings();
+    EXPECT_EQ(fresh.listFiles().ListItems().Count(), 1);  // a.mp3; subfolders are not ticked
 }
 
 TEST_F(SearchCommand, TwoSearchesInARowGiveTheSameRowsAndKeys) {
