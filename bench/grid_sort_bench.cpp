@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-#include "ui/frmTestFileSearch.h"
+#include "ui/qt/frmTestFileSearch.h"
 
 namespace {
 

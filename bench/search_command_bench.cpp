@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/frmTestFileSearch.h"
+#include "ui/qt/frmTestFileSearch.h"
 
 extern char** environ;
 

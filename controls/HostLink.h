@@ -2,18 +2,16 @@
 // it, numbered 1 to Count, and the notice that a saved setting changed.
 #pragma once
 
-#include <QObject>
-#include <QString>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "controls/ControlError.h"
 
-class QWidget;
-
 namespace controls {
+
+// An entry of the host's control list: which object it is, and nothing more
+// to the control (the front end knows what it points at).
+using HostEntry = void*;
 
 class IHostSite {
 public:
@@ -22,40 +20,9 @@ public:
     virtual std::int32_t ParentControlsCount() = 0;
     // "Controls" with a position: the entry there. A position outside 1 to
     // Count raises OutOfRange; the list is never read past its end.
-    virtual QObject* ParentControls(std::int32_t position) = 0;
+    virtual HostEntry ParentControls(std::int32_t position) = 0;
     // The named saved setting changed, so the next save must ask for it.
-    virtual void PropertyChanged(const QString& name) = 0;
+    virtual void PropertyChanged(const std::string& name) = 0;
 };
-
-// The host of a widget is its parent widget; its controls are its child
-// widgets in the order they were placed. Change notices go to `changed`.
-class WidgetHostSite : public IHostSite {
-public:
-    WidgetHostSite(QWidget& control, std::function<void(const QString&)> changed)
-        : control_(control), changed_(std::move(changed)) {}
-
-    std::int32_t ParentControlsCount() override;
-    QObject* ParentControls(std::int32_t position) override;
-    void PropertyChanged(const QString& name) override { changed_(name); }
-
-private:
-    QList<QWidget*> Controls() const;
-
-    QWidget& control_;
-    std::function<void(const QString&)> changed_;
-};
-
-// The identity test: a host lists a control itself, so its entry is the
-// same object as the control.
-inline bool IsSameObject(const QObject* a, const QObject* b) { return a == b; }
-
-// The object seen through the interface of T; NoInterface when it has none.
-template <typename T>
-T* ViewAs(QObject* object) {
-    T* view = qobject_cast<T*>(object);
-    if (view == nullptr)
-        throw ControlError(ErrorKind::NoInterface, std::string("the object is no ") + T::staticMetaObject.className());
-    return view;
-}
 
 }  // namespace controls

@@ -1,19 +1,12 @@
-#include "ui/ProgressBar.h"
-
-#include <algorithm>
+// The progress bar's value rules, the same under every front end.
 #include <cmath>
-#include <limits>
 #include <string>
+
+#include "ui/Controls.h"
 
 namespace ui {
 
 namespace {
-
-// The widget counts in int; the bar's own state stays in float.
-int ToWidget(float value) {
-    constexpr float limit = static_cast<float>(std::numeric_limits<int>::max() / 2);
-    return static_cast<int>(std::lround(std::clamp(value, -limit, limit)));
-}
 
 float Checked(double value) {
     const auto single = static_cast<float>(value);
@@ -23,39 +16,28 @@ float Checked(double value) {
 
 }  // namespace
 
-ProgressBar::ProgressBar(QWidget* parent)
-    : bar_(new QProgressBar(parent)), throttle_(bar_, [this] { Sync(); }) {
-    bar_->setTextVisible(false);
-    Sync();
-}
-
-void ProgressBar::Min(double value) {
+void IProgressBar::Min(double value) {
     const float single = Checked(value);
     if (single >= max_) throw InvalidPropertyValue("Invalid property value: Min " + std::to_string(value));
     min_ = single;
     value_ = std::max(value_, min_);
-    throttle_.Changed();
+    Changed();
 }
 
-void ProgressBar::Max(double value) {
+void IProgressBar::Max(double value) {
     const float single = Checked(value);
     if (single <= min_) throw InvalidPropertyValue("Invalid property value: Max " + std::to_string(value));
     max_ = single;
     value_ = std::min(value_, max_);
-    throttle_.Changed();
+    Changed();
 }
 
-void ProgressBar::Value(double value) {
+void IProgressBar::Value(double value) {
     const float single = Checked(value);
     if (single < min_ || single > max_)
         throw InvalidPropertyValue("Invalid property value: Value " + std::to_string(value));
     value_ = single;
-    throttle_.Changed();
-}
-
-void ProgressBar::Sync() {
-    bar_->setRange(ToWidget(min_), ToWidget(max_));
-    bar_->setValue(ToWidget(value_));
+    Changed();
 }
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-#include "controls/zantFrame.h"
+#include "controls/qt/zantFrame.h"
 
 QString ZantFramePlugin::name() const { return QStringLiteral("zantFrame"); }
 
@@ -14,7 +14,7 @@ QString ZantFramePlugin::whatsThis() const {
     return QStringLiteral("A container with a raised, sunken, etched or bump edge on the sides you choose.");
 }
 
-QString ZantFramePlugin::includeFile() const { return QStringLiteral("controls/zantFrame.h"); }
+QString ZantFramePlugin::includeFile() const { return QStringLiteral("controls/qt/zantFrame.h"); }
 
 QIcon ZantFramePlugin::icon() const { return QIcon(); }
 

@@ -3,14 +3,29 @@
 // what was called in which order.
 #pragma once
 
-#include <QObject>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "controls/zantFrame.h"
+#include "controls/FrameLogic.h"
+#ifdef _WIN32
+#include "controls/win32/zantFrame.h"
+#else
+#include "controls/qt/zantFrame.h"
+#endif
 
 namespace frametest {
+
+// The frame's logic alone, for tests that put a whole platform under it.
+class LogicFrame : public controls::FrameLogic {
+public:
+    LogicFrame() { UserControl_InitProperties(); }
+
+protected:
+    void RaiseResize() override {}
+    controls::HostEntry Self() override { return this; }
+    controls::FrameLogic* ViewAsFrame(controls::HostEntry entry) override { return static_cast<LogicFrame*>(entry); }
+};
 
 struct Draw {
     controls::HDC dc;
@@ -25,7 +40,7 @@ class FakePlatform : public controls::ISurface,
                      public controls::IHostSite {
 public:
     // Installs itself under `frame`; Refresh then paints that frame at once.
-    explicit FakePlatform(zantFrame& frame) : frame_(frame) {
+    explicit FakePlatform(controls::FrameLogic& frame) : frame_(frame) {
         frame.SetSurface(this);
         frame.SetScreen(this);
         frame.SetEdgeDrawer(this);
@@ -41,7 +56,7 @@ public:
     // 60 x 40 pixels at 15 twips per pixel unless a test says otherwise.
     float scaleWidth = 900, scaleHeight = 600, twipsPerPixelX = 15, twipsPerPixelY = 15;
     // The host's control list; `noControlList` makes the host lack "Controls".
-    std::vector<QObject*> controls;
+    std::vector<controls::HostEntry> controls;
     bool noControlList = false;
     // Whether Refresh paints the frame, as a live surface does.
     bool paintOnRefresh = true;
@@ -85,19 +100,19 @@ public:
         if (noControlList) throw controls::ControlError(controls::ErrorKind::NoSuchMember, "no member Controls");
         return static_cast<std::int32_t>(controls.size());
     }
-    QObject* ParentControls(std::int32_t position) override {
+    controls::HostEntry ParentControls(std::int32_t position) override {
         log.push_back("Controls(" + std::to_string(position) + ")");
         if (position < 1 || position > static_cast<std::int32_t>(controls.size()))
             throw controls::ControlError(controls::ErrorKind::OutOfRange, "no control there");
         return controls[static_cast<std::size_t>(position - 1)];
     }
-    void PropertyChanged(const QString& name) override { log.push_back("PropertyChanged " + name.toStdString()); }
+    void PropertyChanged(const std::string& name) override { log.push_back("PropertyChanged " + name); }
 
     controls::HDC Context() { return &context_; }
 
 private:
-    zantFrame& frame_;
-    controls::DeviceContext context_{nullptr, {}};
+    controls::FrameLogic& frame_;
+    controls::DeviceContext context_{};
 };
 
 }  // namespace frametest

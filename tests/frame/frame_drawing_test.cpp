@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "controls/ControlError.h"
-#include "controls/DrawEdge.h"
-#include "controls/zantFrame.h"
+#include "controls/qt/DrawEdge.h"
+#include "controls/qt/zantFrame.h"
 
 namespace {
 

@@ -59,7 +59,9 @@ TEST_F(RemoteReference, HostFailuresReachTheCaller) {
     // lies past the end and is refused.
     struct ZeroBased : FakePlatform {
         using FakePlatform::FakePlatform;
-        QObject* ParentControls(std::int32_t position) override { return FakePlatform::ParentControls(position + 1); }
+        controls::HostEntry ParentControls(std::int32_t position) override {
+            return FakePlatform::ParentControls(position + 1);
+        }
     };
     zantFrame shifted;
     ZeroBased zeroBased{shifted};

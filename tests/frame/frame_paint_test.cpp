@@ -14,7 +14,7 @@ using controls::ErrorKind;
 using frametest::FakePlatform;
 
 struct PaintFixture : ::testing::Test {
-    zantFrame frame;
+    frametest::LogicFrame frame;
     FakePlatform platform{frame};
 
     void PaintWidth(std::int32_t width) {
@@ -129,7 +129,7 @@ TEST_F(FramePaint, PaintStartedWhilePaintingDrawsNothing) {
 }
 
 TEST_F(FramePaint, EachFramePaintsOnItsOwn) {
-    zantFrame other;
+    frametest::LogicFrame other;
     FakePlatform otherPlatform{other};
     bool started = false;
     platform.onDraw = [&] {

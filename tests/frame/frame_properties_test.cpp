@@ -1,10 +1,7 @@
 // Property sets, saved settings and the Resize event of the frame.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -82,100 +79,6 @@ TEST_F(FrameProperties, QtHostHearsOfChangesBySignal) {
     EXPECT_EQ(changed.at(1).at(0).toString(), "BorderStyle");
 }
 
-struct SettingsFile {
-    QTemporaryDir dir;
-    QString path = dir.filePath("frame.ini");
-    controls::SettingsPropertyBag Bag() { return controls::SettingsPropertyBag(path, "frame1"); }
-    void Put(const QString& key, const QVariant& value) {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue("frame1/" + key, value);
-    }
-    bool Has(const QString& key) { return QSettings(path, QSettings::IniFormat).contains("frame1/" + key); }
-};
-
-TEST_F(FrameProperties, InitAndReadNeitherNotifyNorRepaint) {
-    SettingsFile file;
-    file.Put("BorderWidth", 3);
-    platform.Clear();
-    frame.UserControl_InitProperties();
-    auto bag = file.Bag();
-    frame.UserControl_ReadProperties(bag);
-    EXPECT_TRUE(platform.log.empty());
-}
-
-TEST_F(FrameProperties, SavedSettingsLoadBack) {
-    const std::int32_t cases[][3] = {
-        {6, 1, 15}, {0, 0, 0}, {10, 3, 0x800F}, {-1, INT_MAX, INT_MIN}, {INT_MAX, -7, 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c[0]) + " " + std::to_string(c[1]) + " " + std::to_string(c[2]));
-        SettingsFile file;
-        platform.paintOnRefresh = false;  // a paint of width INT_MAX fails
-        frame.SetBorderStyle(c[0]);
-        frame.SetBorderWidth(c[1]);
-        frame.SetBorderEdge(c[2]);
-        auto out = file.Bag();
-        frame.UserControl_WriteProperties(out);
-
-        zantFrame loaded;
-        auto in = file.Bag();
-        loaded.UserControl_ReadProperties(in);
-        EXPECT_EQ(loaded.BorderStyle(), c[0]);
-        EXPECT_EQ(loaded.BorderWidth(), c[1]);
-        EXPECT_EQ(loaded.BorderEdge(), c[2]);
-    }
-}
-
-TEST_F(FrameProperties, DefaultsAreLeftOutOfTheFile) {
-    SettingsFile file;
-    frame.UserControl_InitProperties();  // 6, 1, 15
-    auto bag = file.Bag();
-    frame.UserControl_WriteProperties(bag);
-    EXPECT_TRUE(file.Has("BorderStyle"));
-    EXPECT_FALSE(file.Has("BorderWidth"));
-    EXPECT_FALSE(file.Has("BorderEdge"));
-}
-
-TEST_F(FrameProperties, MissingSettingsLoadTheirDefaults) {
-    SettingsFile file;
-    file.Put("BorderWidth", 3);
-    auto bag = file.Bag();
-    frame.UserControl_ReadProperties(bag);
-    EXPECT_EQ(frame.BorderStyle(), 0);  // no edge lines
-    EXPECT_EQ(frame.BorderWidth(), 3);
-    EXPECT_EQ(frame.BorderEdge(), 15);
-}
-
-TEST_F(FrameProperties, BadStoredValueRaisesAndKeepsWhatWasReadBefore) {
-    const struct {
-        QVariant width;
-        ErrorKind kind;
-    } cases[] = {
-        {"abc", ErrorKind::TypeMismatch},
-        {"", ErrorKind::TypeMismatch},
-        {"3000000000", ErrorKind::Overflow},
-        {"-2147483649", ErrorKind::Overflow},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.width.toString().toStdString());
-        SettingsFile file;
-        file.Put("BorderStyle", 9);
-        file.Put("BorderWidth", c.width);
-        file.Put("BorderEdge", 3);
-        frame.UserControl_InitProperties();
-        auto bag = file.Bag();
-        try {
-            frame.UserControl_ReadProperties(bag);
-            ADD_FAILURE() << "no error";
-        } catch (const ControlError& error) {
-            EXPECT_EQ(error.Kind(), c.kind);
-        }
-        EXPECT_EQ(frame.BorderStyle(), 9);
-        EXPECT_EQ(frame.BorderWidth(), 1);
-        EXPECT_EQ(frame.BorderEdge(), 15);
-    }
-}
-
 TEST(StoredNumbers, ConvertTo32Bits) {
     const struct {
         QVariant value;
@@ -192,19 +95,6 @@ TEST(StoredNumbers, ConvertTo32Bits) {
     EXPECT_THROW(controls::ToInt32(QVariant(true)), ControlError);
     EXPECT_THROW(controls::ToInt32(QVariant(qulonglong{1} << 31)), ControlError);
     EXPECT_THROW(controls::ToInt32(QVariant(std::nan(""))), ControlError);
-}
-
-TEST(SettingsStore, UnwritableFileRaises) {
-    QTemporaryDir dir;
-    // A folder where the file should be: the settings cannot be written.
-    ASSERT_TRUE(QDir(dir.path()).mkdir("frame.ini"));
-    controls::SettingsPropertyBag bag(dir.filePath("frame.ini"), "frame1");
-    try {
-        bag.WriteProperty("BorderWidth", 3, 1);
-        ADD_FAILURE() << "no error";
-    } catch (const ControlError& error) {
-        EXPECT_EQ(error.Kind(), ErrorKind::StoreFailed);
-    }
 }
 
 TEST_F(FrameProperties, ResizeRaisesTheEventOnceAndRequestsNoRepaint) {

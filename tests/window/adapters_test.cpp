@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/ListView.h"
-#include "ui/ProgressBar.h"
-#include "ui/RepaintThrottle.h"
-#include "ui/StatusBar.h"
+#include "ui/qt/ListView.h"
+#include "ui/qt/ProgressBar.h"
+#include "ui/qt/RepaintThrottle.h"
+#include "ui/qt/StatusBar.h"
 #include "ui/Twips.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "ui/CellText.h"
+#include "ui/qt/CellText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "ui/DesktopServices.h"
+#include "ui/qt/DesktopServices.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "tests/support/TempTree.h"
-#include "ui/CellToolTip.h"
-#include "ui/GridActions.h"
-#include "ui/GridExport.h"
-#include "ui/frmTestFileSearch.h"
+#include "ui/qt/CellToolTip.h"
+#include "ui/qt/GridActions.h"
+#include "ui/qt/GridExport.h"
+#include "ui/qt/frmTestFileSearch.h"
 
 namespace {
 

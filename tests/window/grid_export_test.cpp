@@ -4,7 +4,7 @@
 
 #include "platform/runtime/DateValue.h"
 #include "tests/support/TempTree.h"
-#include "ui/GridExport.h"
+#include "ui/qt/GridExport.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "ui/AppIcon.h"
-#include "ui/Fonts.h"
+#include "ui/qt/AppIcon.h"
+#include "ui/qt/Fonts.h"
 #include "ui/Twips.h"
-#include "ui/frmTestFileSearch.h"
+#include "ui/qt/frmTestFileSearch.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "platform/HostPaths.h"
 #include "tests/support/TempTree.h"
-#include "ui/frmTestFileSearch.h"
+#include "ui/qt/frmTestFileSearch.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <random>
 
 #include "platform/runtime/CaseFold.h"
-#include "ui/ListView.h"
-#include "ui/SortedGrid.h"
+#include "ui/qt/ListView.h"
+#include "ui/qt/SortedGrid.h"
 
 namespace {
 

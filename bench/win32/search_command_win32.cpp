@@ -1,0 +1,90 @@
+// The window's Search command over the system's controls, recursive, as a
+// plain timing program (no benchmark library is packaged for the cross
+// compiler), and the cost of one system call:
+//
+//   search_command_win32 NAME=FOLDER...
+//
+// FOLDER is typed as the window's user types it (Z:\... under Wine). For
+// each tree and the patterns *.mp3 and *, one line of medians:
+//   rows  search_s (LoadFiles)  grid_s (filling the grid)  grid_us_per_row
+// and at the end the median time of one GetFileAttributesA on the first
+// folder, over 100,000 calls: what the system adds to each call it serves.
+#include "platform/win32/System.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ui/win32/frmTestFileSearch.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void Pump() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+void SearchCommand(frmTestFileSearch& window, const std::string& name, const std::string& folder,
+                   const std::string& pattern) {
+    SetWindowTextA(window.txtPath().hWnd(), folder.c_str());
+    SetWindowTextA(window.txtFileSpec().hWnd(), pattern.c_str());
+    SendMessageA(window.chkSubDirs().hWnd(), BM_SETCHECK, BST_CHECKED, 0);
+    std::vector<double> search, grid;
+    const int iterations = name.rfind("10k", 0) == 0 ? 7 : 3;
+    for (int i = 0; i < iterations; ++i) {
+        window.cmdSearch_Click();
+        Pump();
+        search.push_back(Seconds(window.LastSearchTimes().search));
+        grid.push_back(Seconds(window.LastSearchTimes().grid));
+    }
+    const int rows = window.listFiles().ListItems().Count();
+    std::printf("SearchCommand/%s/%s rows=%d search_s=%.3f grid_s=%.3f grid_us_per_row=%.2f\n", name.c_str(),
+                pattern.c_str(), rows, Median(search), Median(grid), rows ? Median(grid) * 1e6 / rows : 0.0);
+    std::fflush(stdout);
+}
+
+void SystemCallCost(const std::string& folder) {
+    std::vector<double> perCall;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 20'000; ++i) GetFileAttributesA(folder.c_str());
+        perCall.push_back(Seconds(Clock::now() - start) * 1e9 / 20'000);
+    }
+    std::printf("GetFileAttributesA ns_per_call=%.0f\n", Median(perCall));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    INITCOMMONCONTROLSEX request{8, ICC_USEREX_CLASSES};
+    InitCommonControlsEx(&request);
+    frmTestFileSearch window;
+    ShowWindow(window.hWnd(), SW_SHOWNORMAL);
+    Pump();
+    std::string first;
+    for (int i = 1; i < argc; ++i) {
+        const std::string tree = argv[i];
+        const auto equals = tree.find('=');
+        if (equals == std::string::npos) {
+            std::fprintf(stderr, "usage: %s NAME=FOLDER...\n", argv[0]);
+            return 2;
+        }
+        if (first.empty()) first = tree.substr(equals + 1);
+        for (const char* pattern : {"*.mp3", "*"})
+            SearchCommand(window, tree.substr(0, equals), tree.substr(equals + 1), pattern);
+    }
+    if (!first.empty()) SystemCallCost(first);
+    return 0;
+}

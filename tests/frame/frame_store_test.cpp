@@ -1,0 +1,118 @@
+// The frame's saved settings, through the front end's property store.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "FakePlatform.h"
+#include "StoreFile.h"
+
+namespace {
+
+using controls::ControlError;
+using controls::ErrorKind;
+using frametest::FakePlatform;
+using frametest::LogicFrame;
+using frametest::StoreFile;
+
+struct FrameStore : ::testing::Test {
+    LogicFrame frame;
+    FakePlatform platform{frame};
+};
+
+TEST_F(FrameStore, InitAndReadNeitherNotifyNorRepaint) {
+    StoreFile file;
+    file.Put("BorderWidth", "3");
+    platform.Clear();
+    frame.UserControl_InitProperties();
+    auto bag = file.Bag();
+    frame.UserControl_ReadProperties(bag);
+    EXPECT_TRUE(platform.log.empty());
+}
+
+TEST_F(FrameStore, SavedSettingsLoadBack) {
+    const std::int32_t cases[][3] = {
+        {6, 1, 15}, {0, 0, 0}, {10, 3, 0x800F}, {-1, INT_MAX, INT_MIN}, {INT_MAX, -7, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c[0]) + " " + std::to_string(c[1]) + " " + std::to_string(c[2]));
+        StoreFile file;
+        platform.paintOnRefresh = false;  // a paint of width INT_MAX fails
+        frame.SetBorderStyle(c[0]);
+        frame.SetBorderWidth(c[1]);
+        frame.SetBorderEdge(c[2]);
+        auto out = file.Bag();
+        frame.UserControl_WriteProperties(out);
+
+        LogicFrame loaded;
+        auto in = file.Bag();
+        loaded.UserControl_ReadProperties(in);
+        EXPECT_EQ(loaded.BorderStyle(), c[0]);
+        EXPECT_EQ(loaded.BorderWidth(), c[1]);
+        EXPECT_EQ(loaded.BorderEdge(), c[2]);
+    }
+}
+
+TEST_F(FrameStore, DefaultsAreLeftOutOfTheFile) {
+    StoreFile file;
+    frame.UserControl_InitProperties();  // 6, 1, 15
+    auto bag = file.Bag();
+    frame.UserControl_WriteProperties(bag);
+    EXPECT_TRUE(file.Has("BorderStyle"));
+    EXPECT_FALSE(file.Has("BorderWidth"));
+    EXPECT_FALSE(file.Has("BorderEdge"));
+}
+
+TEST_F(FrameStore, MissingSettingsLoadTheirDefaults) {
+    StoreFile file;
+    file.Put("BorderWidth", "3");
+    auto bag = file.Bag();
+    frame.UserControl_ReadProperties(bag);
+    EXPECT_EQ(frame.BorderStyle(), 0);  // no edge lines
+    EXPECT_EQ(frame.BorderWidth(), 3);
+    EXPECT_EQ(frame.BorderEdge(), 15);
+}
+
+TEST_F(FrameStore, BadStoredValueRaisesAndKeepsWhatWasReadBefore) {
+    const struct {
+        const char* width;
+        ErrorKind kind;
+    } cases[] = {
+        {"abc", ErrorKind::TypeMismatch},
+        {"", ErrorKind::TypeMismatch},
+        {"3000000000", ErrorKind::Overflow},
+        {"-2147483649", ErrorKind::Overflow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        StoreFile file;
+        file.Put("BorderStyle", "9");
+        file.Put("BorderWidth", c.width);
+        file.Put("BorderEdge", "3");
+        frame.UserControl_InitProperties();
+        auto bag = file.Bag();
+        try {
+            frame.UserControl_ReadProperties(bag);
+            ADD_FAILURE() << "no error";
+        } catch (const ControlError& error) {
+            EXPECT_EQ(error.Kind(), c.kind);
+        }
+        EXPECT_EQ(frame.BorderStyle(), 9);
+        EXPECT_EQ(frame.BorderWidth(), 1);
+        EXPECT_EQ(frame.BorderEdge(), 15);
+    }
+}
+
+TEST(SettingsStore, UnwritableFileRaises) {
+    StoreFile file;
+    ASSERT_TRUE(file.MakeUnwritable());
+    auto bag = file.Bag();
+    try {
+        bag.WriteProperty("BorderWidth", 3, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const ControlError& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::StoreFailed);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// The search window over the system's controls: the same layout, identity,
+// Search command and keyboard as under Qt, read back from the controls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempTree.h"
+#include "ui/Twips.h"
+#include "ui/win32/frmTestFileSearch.h"
+
+namespace {
+
+void Pump() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+RECT Inner(HWND control) {
+    RECT at;
+    GetWindowRect(control, &at);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&at), 2);
+    return at;
+}
+
+std::string WindowText(HWND window) {
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+class Win32Window : public ::testing::Test {
+protected:
+    Win32Window() {
+        ShowWindow(window.hWnd(), SW_SHOWNORMAL);
+        Pump();
+        tpp = window.TwipsPerPixel();
+        window.sbMain().SetTextObserver([this](const std::string& text) { texts.push_back(text); });
+    }
+    int Px(double twips) const { return ui::ToPixels(twips, tpp); }
+    RECT Twips(double left, double top, double width, double height) const {
+        return {Px(left), Px(top), Px(left) + Px(width), Px(top) + Px(height)};
+    }
+    void ResizeClient(int width, int height) {
+        RECT outer{0, 0, width, height};
+        AdjustWindowRectExForDpi(&outer, WS_OVERLAPPEDWINDOW, 0, WS_EX_CONTROLPARENT, GetDpiForWindow(window.hWnd()));
+        SetWindowPos(window.hWnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+    }
+    RECT Client() const {
+        RECT client;
+        GetClientRect(window.hWnd(), &client);
+        return client;
+    }
+    RECT ExpectedGrid() const {
+        const RECT client = Client();
+        const int top = Px(1905);
+        return {0, top, client.right, top + std::max(0, Px(client.bottom * tpp - 1905 - 285 - 315 - 400))};
+    }
+    std::string Cell(int row, int column) {
+        char text[512] = {};
+        NMLVDISPINFOA info{};
+        info.item.mask = LVIF_TEXT;
+        info.item.iItem = row;
+        info.item.iSubItem = column;
+        info.item.pszText = text;
+        info.item.cchTextMax = sizeof text;
+        window.listFiles().GetDispInfo(info);
+        return text;
+    }
+    void Search(const std::string& folder, const std::string& pattern, bool recurse) {
+        SetWindowTextA(window.txtPath().hWnd(), folder.c_str());
+        SetWindowTextA(window.txtFileSpec().hWnd(), pattern.c_str());
+        SendMessageA(window.chkSubDirs().hWnd(), BM_SETCHECK, recurse ? BST_CHECKED : BST_UNCHECKED, 0);
+        texts.clear();
+        SendMessageA(window.cmdSearch(), BM_CLICK, 0, 0);
+        Pump();
+    }
+    // The number the summary reports; -1 when the text is not a summary.
+    int Reported() {
+        const std::string& text = window.sbMain().SimpleText();
+        if (text.rfind("Found ", 0) != 0 || text.find(" files in ") == std::string::npos) return -1;
+        return std::stoi(text.substr(6));
+    }
+    static std::string Rect(const RECT& r) {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+               std::to_string(r.bottom);
+    }
+
+    frmTestFileSearch window;
+    double tpp = 15;
+    std::vector<std::string> texts;
+};
+
+TEST_F(Win32Window, FirstSizeFromTheDesign) {
+    EXPECT_EQ(Client().right, Px(8940));
+    EXPECT_EQ(Client().bottom, Px(8190));
+    EXPECT_EQ(Rect(Inner(window.picTitle().hWnd())), Rect(Twips(0, 0, 9045, 375)));
+    EXPECT_EQ(Rect(Inner(window.lblTitle().hWnd())), Rect(Twips(120, 60, 5835, 240)));
+    EXPECT_EQ(Rect(Inner(window.frmSearch().hWnd())), Rect(Twips(0, 720, 8940, 1185)));
+    EXPECT_EQ(Rect(Inner(window.txtFileSpec().hWnd())), Rect(Twips(1020, 90, 2985, 345)));
+    EXPECT_EQ(Rect(Inner(window.txtPath().hWnd())), Rect(Twips(1020, 480, 2985, 345)));
+    EXPECT_EQ(Rect(Inner(window.cmdSearch())), Rect(Twips(4200, 120, 855, 675)));
+    EXPECT_EQ(Rect(Inner(window.chkSubDirs().hWnd())), Rect(Twips(1020, 870, 2265, 195)));
+    EXPECT_EQ(Rect(Inner(window.listFiles().hWnd())), Rect(Twips(0, 1905, 8940, 5285)));
+    EXPECT_EQ(Rect(Inner(window.pbMain().hWnd())), Rect({0, Px(7590), Px(8940), Px(7590) + Px(285)}));
+    EXPECT_EQ(Rect(Inner(window.sbMain().hWnd())), Rect({0, Px(7875), Px(8940), Px(7875) + Px(315)}));
+}
+
+TEST_F(Win32Window, ResizingFitsPanelAndGridButNotTheTitleStrip) {
+    for (const auto& [width, height] : {std::pair{900, 700}, std::pair{300, 400}, std::pair{Px(8940), Px(8190)}}) {
+        SCOPED_TRACE(width);
+        ResizeClient(width, height);
+        const RECT panel = Inner(window.frmSearch().hWnd());
+        EXPECT_EQ(panel.right - panel.left, width);
+        EXPECT_EQ(Rect(Inner(window.listFiles().hWnd())), Rect(ExpectedGrid()));
+        const RECT strip = Inner(window.picTitle().hWnd());
+        EXPECT_EQ(strip.right - strip.left, Px(9045));
+        EXPECT_EQ(Inner(window.pbMain().hWnd()).bottom, Inner(window.sbMain().hWnd()).top);
+        EXPECT_EQ(Inner(window.sbMain().hWnd()).bottom, height);
+        EXPECT_EQ(WindowText(window.hWnd()), "Tarnwick");
+    }
+}
+
+TEST_F(Win32Window, TooSmallForTheGridThenBackByTheFormula) {
+    ResizeClient(Px(8940), Px(2000));  // below 2905 twips
+    const RECT small = Inner(window.listFiles().hWnd());
+    EXPECT_EQ(small.bottom - small.top, 0);
+    EXPECT_EQ(small.top, Px(1905));
+    ResizeClient(Px(8940), Px(8190));
+    EXPECT_EQ(Rect(Inner(window.listFiles().hWnd())), Rect(Twips(0, 1905, 8940, 5285)));
+}
+
+TEST_F(Win32Window, CaptionTitleAndStripColourAfterMinimiseAndRestore) {
+    const RECT before = Inner(window.listFiles().hWnd());
+    ShowWindow(window.hWnd(), SW_MINIMIZE);
+    Pump();
+    EXPECT_EQ(WindowText(window.hWnd()), "Tarnwick");
+    ShowWindow(window.hWnd(), SW_RESTORE);
+    Pump();
+    EXPECT_EQ(WindowText(window.hWnd()), "Tarnwick");
+    EXPECT_EQ(WindowText(window.lblTitle().hWnd()), "Tarnwick");
+    EXPECT_EQ(Rect(Inner(window.listFiles().hWnd())), Rect(before));
+    RedrawWindow(window.picTitle().hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC strip = GetDC(window.picTitle().hWnd());
+    EXPECT_EQ(GetPixel(strip, 1, 1), COLORREF{8421631});  // 0x8080FF: red 255, green 128, blue 128
+    ReleaseDC(window.picTitle().hWnd(), strip);
+}
+
+TEST_F(Win32Window, ControlsStartWithTheirDesignedSettings) {
+    EXPECT_EQ(window.txtFileSpec().Text(), "*.mp3");
+    EXPECT_EQ(window.txtPath().Text(), "D:\\");
+    EXPECT_FALSE(window.chkSubDirs().Value());
+    EXPECT_EQ(WindowText(window.chkSubDirs().hWnd()), "Search In Subdirectories?");
+    EXPECT_EQ(WindowText(window.cmdSearch()), "&Search");
+    EXPECT_EQ(window.sbMain().SimpleText(), "");
+    EXPECT_EQ(window.pbMain().Max(), 100.0F);
+    EXPECT_EQ(window.pbMain().Value(), 0.0);
+    EXPECT_EQ(window.listFiles().ListItems().Count(), 0);
+    const std::vector<std::string> headers = {"Filename", "FilePath", "FileSize", "Last Updated", "Created"};
+    for (int column = 0; column < static_cast<int>(headers.size()); ++column) {
+        char text[64] = {};
+        LVCOLUMNA info{};
+        info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        info.pszText = text;
+        info.cchTextMax = sizeof text;
+        ASSERT_TRUE(SendMessageA(window.listFiles().hWnd(), LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&info)));
+        EXPECT_EQ(text, headers[static_cast<std::size_t>(column)]);
+        EXPECT_EQ(info.cx, Px(1440));
+        EXPECT_EQ((info.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT, column == 2);
+    }
+}
+
+TEST_F(Win32Window, TabOrderPassesOverControlsWithoutFocus) {
+    std::vector<HWND> order;
+    HWND at = window.listFiles().hWnd();
+    do {
+        order.push_back(at);
+        at = GetNextDlgTabItem(window.hWnd(), at, 0);
+    } while (at != nullptr && at != window.listFiles().hWnd() && order.size() < 10);
+    const std::vector<HWND> expected = {window.listFiles().hWnd(), window.cmdSearch(), window.txtFileSpec().hWnd(),
+                                        window.chkSubDirs().hWnd(), window.txtPath().hWnd()};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(Win32Window, AltSPressesSearchButEnterInATextBoxDoesNot) {
+    testsupport::TempTree tree{{"a.mp3"}};
+    SetWindowTextA(window.txtPath().hWnd(), tree.MapDrive('T').c_str());
+    const auto searches = [&] { return std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+                                    return t.rfind("Found ", 0) == 0; }); };
+    SetFocus(window.txtFileSpec().hWnd());
+    MSG enter{window.txtFileSpec().hWnd(), WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+    IsDialogMessageA(window.hWnd(), &enter);
+    Pump();
+    EXPECT_EQ(searches(), 0);
+    MSG altS{window.txtFileSpec().hWnd(), WM_SYSCHAR, 's', 1 | (1 << 29), 0, {}};
+    IsDialogMessageA(window.hWnd(), &altS);
+    Pump();
+    EXPECT_EQ(searches(), 1);
+}
+
+TEST_F(Win32Window, SearchFillsOneRowPerFileWithKeysCellsAndTheSummary) {
+    testsupport::TempTree tree{{"a.mp3", "b.txt", "S1/c.mp3", "S1/T/d.MP3", "S2/notes.txt"}};
+    tree.MapDrive('T');
+    tree.Add("a.mp3", "12345");
+    tree.Add("S1/c.mp3", "xy");
+    EXPECT_EQ(window.cFiles(), nullptr);
+    Search("T:", "*.mp3", true);
+
+    ASSERT_NE(window.cFiles(), nullptr);
+    auto& items = window.listFiles().ListItems();
+    ASSERT_EQ(items.Count(), 3);
+    const std::vector<std::string> names = {"d.MP3", "c.mp3", "a.mp3"};
+    const std::vector<std::string> folders = {"T:\\S1\\T\\", "T:\\S1\\", "T:\\"};
+    const std::vector<std::string> sizes = {"0", "2", "5"};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(items(row + 1).Key(), "KEY" + std::to_string(row + 1));
+        EXPECT_EQ(Cell(row, 0), names[static_cast<std::size_t>(row)]);
+        EXPECT_EQ(Cell(row, 1), folders[static_cast<std::size_t>(row)]);
+        EXPECT_EQ(Cell(row, 2), sizes[static_cast<std::size_t>(row)]);
+        EXPECT_TRUE(Cell(row, 3).ends_with(" UTC")) << Cell(row, 3);
+        EXPECT_TRUE(Cell(row, 4).ends_with(" UTC")) << Cell(row, 4);
+    }
+    EXPECT_EQ(Reported(), 3) << window.sbMain().SimpleText();
+}
+
+TEST_F(Win32Window, StatusCountsTheRowsAndTheBarEndsOneShortOfFull) {
+    testsupport::TempTree tree;
+    tree.MapDrive('T');
+    for (int i = 0; i < 7; ++i) tree.Add("many/f" + std::to_string(i) + ".mp3");
+    Search(tree.Windows("many"), "*.mp3", false);
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 7; ++i) expected.push_back("Loading grid (" + std::to_string(i) + ")...");
+    ASSERT_EQ(texts.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end() - 1), expected);
+    EXPECT_EQ(Reported(), 7);
+    EXPECT_EQ(window.pbMain().Value(), 7.0);
+    EXPECT_EQ(window.pbMain().Max(), 8.0F);
+    EXPECT_EQ(window.listFiles().Published(), 7);  // the control knows every row once the loop has run
+}
+
+TEST_F(Win32Window, NoMatchEmptiesTheGridAndLeavesTheBarEmpty) {
+    testsupport::TempTree tree{{"a.mp3"}};
+    tree.MapDrive('T');
+    Search("T:\\", "*.mp3", true);
+    ASSERT_EQ(window.listFiles().ListItems().Count(), 1);
+    Search("T:\\", "*.nothing", true);
+    EXPECT_EQ(window.listFiles().ListItems().Count(), 0);
+    EXPECT_EQ(ListView_GetItemCount(window.listFiles().hWnd()), 0);
+    EXPECT_EQ(Reported(), 0);
+    EXPECT_EQ(window.pbMain().Max(), 1.0F);
+    EXPECT_EQ(window.pbMain().Value(), 0.0);
+}
+
+TEST_F(Win32Window, BadInputNeverFailsAndReportsItsCount) {
+    testsupport::TempTree tree{{"a.mp3", "locked/x.mp3"}};
+    tree.MapDrive('T');
+    const struct {
+        const char* what;
+        std::string folder, pattern;
+    } cases[] = {
+        {"both texts empty", "", ""},
+        {"folder does not exist", "T:\\no\\such\\folder", "*.mp3"},
+        {"pattern of 10,000 characters", "T:\\", std::string(10'000, 'x')},
+        {"bytes not valid in the code page", "T:\\\xFF\xFE", "\xC3*"},
+        {"unmapped drive", "Q:\\", "*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Search(c.folder, c.pattern, false);
+        const int reported = Reported();
+        EXPECT_GE(reported, 0) << window.sbMain().SimpleText();
+        EXPECT_EQ(window.listFiles().ListItems().Count(), reported);
+        EXPECT_EQ(window.pbMain().Max(), static_cast<float>(reported + 1));
+    }
+    Search("T:\\", "*.mp3", false);  // still usable
+    EXPECT_EQ(Reported(), 1);
+}
+
+}  // namespace

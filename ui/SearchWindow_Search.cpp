@@ -1,0 +1,81 @@
+// The Search command of the search window: search, then fill the grid row by
+// row, with the progress bar and the status bar showing how far it is.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "fsutil/ts.h"
+#include "platform/HostPaths.h"
+#include "ui/SearchWindow.h"
+
+namespace ui {
+
+namespace {
+
+using WallClock = std::chrono::system_clock;
+
+// Whole seconds between two readings of the wall clock, counted as the
+// difference of their whole-second values, so 12:00:00.9 to 12:00:01.1 is
+// one second; a clock set back in between gives a negative count.
+std::int32_t WholeSeconds(WallClock::time_point start, WallClock::time_point end) {
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    return static_cast<std::int32_t>((floor<seconds>(end) - floor<seconds>(start)).count());
+}
+
+}  // namespace
+
+colFiles& SearchWindow::Files() {
+    if (!cFiles_) cFiles_ = std::make_unique<colFiles>();
+    return *cFiles_;
+}
+
+void SearchWindow::cmdSearch_Click() {
+    const auto searchStart = WallClock::now();
+    const auto searchTimer = std::chrono::steady_clock::now();
+    Files().Clear();
+    // A Linux path typed as the folder ("/x", "~/x") is searched as its Windows text.
+    const std::string folder = platform::FromUserFolder(c_.txtPath.Text());
+    const std::string spec = ts::EnsureEndsWith(folder, "\\") + c_.txtFileSpec.Text();
+    const bool recurse = c_.chkSubDirs.Value();
+    Files().LoadFiles(spec, recurse, &c_.pbMain);
+    const std::int32_t searchSeconds = WholeSeconds(searchStart, WallClock::now());
+    c_.pbMain.Max(static_cast<float>(Files().Count()) + 1.0F);
+    c_.pbMain.Value(0);
+
+    const auto gridStart = WallClock::now();
+    const auto gridTimer = std::chrono::steady_clock::now();
+    FillGrid();
+    const auto gridEnd = WallClock::now();
+    lastTimes_ = {gridTimer - searchTimer, std::chrono::steady_clock::now() - gridTimer};
+    c_.sbMain.SimpleText("Found " + std::to_string(Files().Count()) + " files in " + std::to_string(searchSeconds) +
+                         " second(s).  Loaded grid in " + std::to_string(WholeSeconds(gridStart, gridEnd)) +
+                         " second(s).");
+}
+
+// One row per file object in collection order, each row complete before the
+// status line moves on. Every cell is read from the file object as it is
+// filled; the cells go to the row just appended, which is the last one.
+void SearchWindow::FillGrid() {
+    auto& items = c_.listFiles.ListItems();
+    items.Clear();
+    const std::int32_t n = Files().Count();
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::string number = std::to_string(i);
+        c_.sbMain.SimpleText("Loading grid (" + number + ")...");
+        c_.sbMain.Refresh();
+        c_.pbMain.Value(static_cast<float>(c_.pbMain.Value()) + 1.0F);
+        c_.pbMain.Refresh();
+        const std::shared_ptr<clsFile> file = Files().Item(i);
+        // Name and folder as they stand on this host, so that other programs open them.
+        const std::string shown = platform::DisplayPath(file->sFilename());
+        const std::size_t cut = platform::DisplayNameStart(shown);
+        ListSubItemCollection cells = items.Add("KEY" + number, shown.substr(cut)).ListSubItems();
+        cells.Add(shown.substr(0, cut));
+        cells.Add(file->lSize());
+        cells.Add(DateCell{file->dLastModified()});
+        cells.Add(DateCell{file->dCreated()});
+    }
+}
+
+}  // namespace ui

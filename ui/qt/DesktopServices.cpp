@@ -1,0 +1,37 @@
+#include "ui/qt/DesktopServices.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QStringList>
+
+namespace ui {
+
+namespace {
+
+const QString kFileManager = QStringLiteral("org.freedesktop.FileManager1");
+
+}  // namespace
+
+bool SystemDesktop::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+bool SystemDesktop::HasFileManager() {
+    if (!bus_.isConnected()) return false;
+    QDBusConnectionInterface* bus = bus_.interface();
+    if (bus == nullptr) return false;
+    if (bus->isServiceRegistered(kFileManager)) return true;
+    const QDBusReply<QStringList> startable = bus->activatableServiceNames();
+    return startable.isValid() && startable.value().contains(kFileManager);
+}
+
+// Sent without waiting for the answer: a file manager that is slow to start
+// must not hold the window.
+bool SystemDesktop::ShowItems(const QUrl& file) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kFileManager, QStringLiteral("/org/freedesktop/FileManager1"),
+                                                       kFileManager, QStringLiteral("ShowItems"));
+    call << QStringList{QString::fromLatin1(file.toEncoded())} << QString();
+    return bus_.send(call);
+}
+
+}  // namespace ui

@@ -1,0 +1,142 @@
+// The window's controls over the system's own: EDIT, BUTTON, STATIC, the
+// common controls' list view, progress bar and status bar, and a holder
+// window of ours for the title strip and the search panel. Each adapter
+// holds its control's window (destroyed with its parent) and places it in
+// twips within the parent's client area, at the parent's resolution.
+#pragma once
+
+#include "platform/win32/System.h"
+
+#include <commctrl.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "ui/Controls.h"
+
+namespace ui::win32 {
+
+// Messages the search window handles for its controls.
+inline constexpr UINT kRunLater = WM_APP + 1;  // lParam: the Deferred to run
+
+// Work a control leaves for the message loop: posted once, however often
+// asked for before the loop runs.
+class Deferred {
+public:
+    explicit Deferred(HWND form) : form_(form) {}
+    virtual ~Deferred() = default;
+    void Post();
+    void Run() {
+        posted_ = false;
+        RunLater();
+    }
+
+protected:
+    virtual void RunLater() = 0;
+
+private:
+    HWND form_;
+    bool posted_ = false;
+};
+
+double TwipsPerPixelOf(HWND window);
+HFONT MakeFont(HWND window, double pointSize);
+
+// A child window of the given class at twips within `parent`.
+HWND MakeControl(HWND parent, const char* className, const char* text, DWORD style, const TwipsRect& at,
+                 int id = 0, DWORD exStyle = 0);
+
+template <typename Interface>
+class WindowControl : public Interface {
+public:
+    explicit WindowControl(HWND window) : window_(window) {}
+    HWND hWnd() const { return window_; }
+
+    TwipsRect Bounds() const override;
+    void Move(float left, float top, float width, float height) override;
+
+private:
+    HWND window_;
+};
+
+class Label : public WindowControl<ILabel> {
+public:
+    using WindowControl::WindowControl;
+    void Caption(const std::string& text) override { SetWindowTextA(hWnd(), text.c_str()); }
+};
+
+class TextBox : public WindowControl<ITextBox> {
+public:
+    using WindowControl::WindowControl;
+    std::string Text() const override;
+};
+
+class CheckBox : public WindowControl<ICheckBox> {
+public:
+    using WindowControl::WindowControl;
+    bool Value() const override { return SendMessageA(hWnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+};
+
+// A holder of other controls: our own window class, which passes its
+// controls' notices on to the window that holds it. With a back colour it
+// shows its labels in white on that colour.
+class PictureBox : public WindowControl<IPictureBox> {
+public:
+    PictureBox(HWND parent, const TwipsRect& at, DWORD exStyle = 0);
+    ~PictureBox() override;
+    PictureBox(const PictureBox&) = delete;
+    PictureBox& operator=(const PictureBox&) = delete;
+    void BackColor(std::uint32_t bgr) override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    HBRUSH brush_ = nullptr;
+};
+
+// Repaints a bar at once when its owner asks, but at most once per
+// kRepaintInterval; a refresh that comes too soon, or a change with no
+// refresh, is shown when the message loop runs, so the last state always is.
+class BarPainter : public Deferred {
+public:
+    BarPainter(HWND form, HWND bar) : Deferred(form), bar_(bar) {}
+    void Changed() { Post(); }
+    void Refresh();
+
+protected:
+    virtual void Sync() = 0;
+    void RunLater() override { Sync(); }
+
+private:
+    HWND bar_;
+    std::chrono::steady_clock::time_point lastPaint_{};
+};
+
+// A bar of the common controls, shown through a BarPainter.
+template <typename Interface>
+class PaintedBar : public WindowControl<Interface>, protected BarPainter {
+public:
+    PaintedBar(HWND form, HWND bar) : WindowControl<Interface>(bar), BarPainter(form, bar) {}
+    void Refresh() override { BarPainter::Refresh(); }
+
+protected:
+    void Changed() override { BarPainter::Changed(); }
+};
+
+class ProgressBar : public PaintedBar<IProgressBar> {
+public:
+    ProgressBar(HWND form, const TwipsRect& at);
+
+private:
+    void Sync() override;
+};
+
+class StatusBar : public PaintedBar<IStatusBar> {
+public:
+    StatusBar(HWND form, const TwipsRect& at);
+
+private:
+    void Sync() override;
+};
+
+}  // namespace ui::win32
