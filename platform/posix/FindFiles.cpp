@@ -4,7 +4,6 @@
 // folder is closed before it returns, so an open search holds no descriptor.
 #include <fcntl.h>
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -17,7 +16,6 @@
 #include "platform/HostPaths.h"
 #include "platform/FolderListing.h"
 #include "platform/SearchPath.h"
-#include "platform/posix/CaseMatch.h"
 #include "platform/posix/ListFolder.h"
 #include "platform/posix/LongPath.h"
 
@@ -106,20 +104,6 @@ HandleTable& Handles() {
     return table;
 }
 
-// The folder itself, not its "." entry, which a folder without search
-// permission would refuse; "X:" plus "." is the current folder of drive X,
-// and "" plus "." the current folder.
-int OpenFolder(std::string_view text) {
-    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    const bool bare = text.empty() || !platform::IsPathSeparator(text.back());
-    const auto host = platform::ToHostPath(bare ? std::string(text) + "." : std::string(text));
-    if (!host) return -1;
-    int fd = platform::posix::OpenLong(*host, kFlags);
-    if (fd < 0)
-        if (const auto matched = platform::posix::CaseMatchedAfter(*host, errno)) fd = platform::posix::OpenLong(*matched, kFlags);
-    return fd;
-}
-
 // "...\Sub\." names Sub itself and "...\Sub\.." the folder above, as the
 // system resolves "." and ".." before it looks: the entry of that folder in
 // its parent. The root has no such entry.
@@ -136,7 +120,7 @@ bool BuildList(std::string_view text, FindList& list) {
     if (path.pattern.empty()) return false;
     if (!path.folder.empty() && (path.pattern == "." || path.pattern == ".."))
         return BuildListOfResolved(text, list);
-    const platform::posix::UniqueFd folder(OpenFolder(path.folder));
+    const platform::posix::UniqueFd folder(platform::posix::OpenFolder(path.folder));
     if (!folder.valid()) return false;
 
     const WildcardPattern pattern(path.pattern);

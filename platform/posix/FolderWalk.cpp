@@ -73,14 +73,8 @@ WalkFolder WalkFolder::Failed() {
 }
 
 WalkFolder WalkFolder::Open(std::string_view folderText) {
-    // "X:" plus "." is the current folder of drive X, and "" plus "." the
-    // current folder, as for the directory enumeration.
-    const auto host = ToHostPath(std::string(folderText) + ".");
-    if (!host) {
-        errno = ENOENT;
-        return Failed();
-    }
-    const int fd = posix::OpenLong(*host, kOpenFolder);
+    // As the directory enumeration opens it.
+    const int fd = posix::OpenFolder(folderText);
     return fd >= 0 ? WalkFolder(fd) : Failed();
 }
 

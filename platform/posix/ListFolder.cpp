@@ -11,7 +11,9 @@
 #include "fsutil/mAPIConstants.h"
 #include "platform/HostPaths.h"
 #include "platform/posix/Attributes.h"
+#include "platform/posix/CaseMatch.h"
 #include "platform/posix/DirectoryReader.h"
+#include "platform/posix/LongPath.h"
 
 namespace platform::posix {
 
@@ -96,6 +98,20 @@ bool ListFolder(int fd, const WildcardPattern& pattern, bool listDots, bool with
     if (pattern.IsLiteral()) out.KeepOneMatch([&pattern](std::string_view name) { return pattern.IsExactly(name); });
     errno = error;
     return read;
+}
+
+int OpenFolder(std::string_view text) {
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const bool bare = text.empty() || !IsPathSeparator(text.back());
+    const auto host = ToHostPath(bare ? std::string(text) + "." : std::string(text));
+    if (!host) {
+        errno = ENOENT;
+        return -1;
+    }
+    int fd = OpenLong(*host, kFlags);
+    if (fd < 0)
+        if (const auto matched = CaseMatchedAfter(*host, errno)) fd = OpenLong(*matched, kFlags);
+    return fd;
 }
 
 }  // namespace platform::posix

@@ -3,6 +3,8 @@
 // entries with the same attributes in the same order.
 #pragma once
 
+#include <string_view>
+
 #include "platform/FolderListing.h"
 #include "platform/posix/Wildcard.h"
 
@@ -13,6 +15,12 @@ namespace platform::posix {
 // pattern without wildcards); with withFolders also every other folder,
 // unmarked. False when the kernel refused to read (errno tells why); the
 // entries read until then stay.
+// Opens the folder of a Windows folder text for listing: the folder itself,
+// not its "." entry, which a folder without search permission would refuse;
+// "X:" is the current folder of drive X and "" the current folder; a name
+// missing as typed is matched in any letter case. -1 with errno on failure.
+int OpenFolder(std::string_view text);
+
 bool ListFolder(int fd, const WildcardPattern& pattern, bool listDots, bool withFolders, FolderListing& out);
 
 }  // namespace platform::posix
