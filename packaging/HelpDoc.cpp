@@ -1,7 +1,8 @@
 #include "packaging/HelpDoc.h"
 
 #include <cctype>
-#include <regex>
+
+#include "packaging/StdRegex.h"
 
 namespace helpdoc {
 

@@ -7,16 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
-// GCC 12 at -O1 takes members of <regex>'s own automaton states for uninitialized.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 #include <sstream>
 
 #include "cli/Formats.h"
 #include "fileclasses/colFiles.h"
 #include "fsutil/ts.h"
+#include "packaging/StdRegex.h"
 #include "platform/HostPaths.h"
 #include "tests/cli/RunProgram.h"
 #include "tests/support/TempTree.h"

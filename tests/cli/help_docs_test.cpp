@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "cli/Options.h"
+#include "packaging/StdRegex.h"
 
 namespace {
 
