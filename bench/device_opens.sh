@@ -12,7 +12,10 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 strace -f -qq -e trace=open,openat,openat2 -o "$log" true 2>/dev/null || { echo "strace may not trace here" >&2; exit 77; }
 
-strace -f -qq -e trace=open,openat,openat2 -o "$log" "$program" -r /dev '*' >/dev/null 2>&1
+# The leak checker of a sanitizer build cannot run under ptrace; the other
+# tests check for leaks.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  strace -f -qq -e trace=open,openat,openat2 -o "$log" "$program" -r /dev '*' >/dev/null 2>&1
 opened=$(grep -E '"/dev/[^"]*"' "$log" | grep -v -e O_PATH -e O_DIRECTORY || true)
 listed=$(grep -c -E '"/dev/[^"]*".*O_PATH' "$log" || true)
 if [ -n "$opened" ]; then
