@@ -75,6 +75,10 @@ TEST(GetPathRoot, DriveShareOrNothing) {
     EXPECT_EQ(ts::GetPathRoot(R"(C:a.txt)"), "");
     EXPECT_EQ(ts::GetPathRoot(R"(C:\)"), R"(C:\)");
     EXPECT_EQ(ts::GetPathRoot(""), "");
+    // The system strips these to their drive but reports failure, so there
+    // is no root (found by the path-text fuzz target).
+    EXPECT_EQ(ts::GetPathRoot(R"(\\.\C:\x)"), "");
+    EXPECT_EQ(ts::GetPathRoot(R"(\\?\C:\x)"), "");
 }
 
 // Every text is accepted: long, with NUL bytes, not UTF-8, "/" separated.

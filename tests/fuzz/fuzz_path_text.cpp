@@ -49,7 +49,9 @@ void CheckRoot(const std::string& text) {
     Check((api::PathIsUNCA(c) != 0) == StartsWith(text, "\\\\"));
     Check(!api::PathIsUNCServerA(c) || api::PathIsUNCA(c));
     Check(!api::PathIsUNCServerShareA(c) || api::PathIsUNCA(c));
-    if (api::PathIsUNCA(c)) Check(StartsWith(root, "\\\\"));
+    // "\\?\C:\x" and "\\.\C:\x" have no root (the system strips them but
+    // reports failure); any other root of a "\\" text begins with it.
+    if (api::PathIsUNCA(c)) Check(root.empty() || StartsWith(root, "\\\\"));
     if (drive >= 0 && text.size() > 2 && text[2] == '\\') Check(root == text.substr(0, 3));
 }
 
