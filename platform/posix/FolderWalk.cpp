@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 #include "platform/HostPaths.h"
 #include "platform/posix/Files.h"
@@ -46,20 +45,6 @@ struct WalkFolder::Pattern::Prepared {
 WalkFolder::Pattern::Pattern(std::string_view text) : prepared_(std::make_unique<Prepared>(text)) {}
 
 WalkFolder::Pattern::~Pattern() = default;
-
-WalkFolder::WalkFolder(WalkFolder&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), problem_(std::move(other.problem_)) {}
-
-WalkFolder& WalkFolder::operator=(WalkFolder&& other) noexcept {
-    if (this != &other) {
-        Close();
-        handle_ = std::exchange(other.handle_, -1);
-        problem_ = std::move(other.problem_);
-    }
-    return *this;
-}
-
-WalkFolder::~WalkFolder() { Close(); }
 
 void WalkFolder::Close() {
     if (handle_ >= 0) close(Fd(handle_));

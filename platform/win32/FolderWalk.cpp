@@ -53,20 +53,6 @@ WalkFolder::Pattern::Pattern(std::string_view text) : prepared_(std::make_unique
 
 WalkFolder::Pattern::~Pattern() = default;
 
-WalkFolder::WalkFolder(WalkFolder&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), problem_(std::move(other.problem_)) {}
-
-WalkFolder& WalkFolder::operator=(WalkFolder&& other) noexcept {
-    if (this != &other) {
-        Close();
-        handle_ = std::exchange(other.handle_, -1);
-        problem_ = std::move(other.problem_);
-    }
-    return *this;
-}
-
-WalkFolder::~WalkFolder() { Close(); }
-
 void WalkFolder::Close() {
     if (handle_ >= 0) delete &Text(handle_);
     handle_ = -1;

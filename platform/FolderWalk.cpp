@@ -1,0 +1,23 @@
+// The one-pass walk's folder handles, the same for every backend: a handle
+// moves, and each backend's Close gives it back.
+#include "platform/FolderWalk.h"
+
+#include <utility>
+
+namespace platform {
+
+WalkFolder::WalkFolder(WalkFolder&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), problem_(std::move(other.problem_)) {}
+
+WalkFolder& WalkFolder::operator=(WalkFolder&& other) noexcept {
+    if (this != &other) {
+        Close();
+        handle_ = std::exchange(other.handle_, -1);
+        problem_ = std::move(other.problem_);
+    }
+    return *this;
+}
+
+WalkFolder::~WalkFolder() { Close(); }
+
+}  // namespace platform
