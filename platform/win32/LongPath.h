@@ -16,6 +16,10 @@ namespace platform::win32 {
 // held to MAX_PATH less room for an 8.3 name, so they count too.
 inline constexpr std::size_t kLongName = MAX_PATH - 12;
 
+// The longest name OpenFile (and so the LZ functions) takes; longer ones are
+// opened as CreateFileW opens them.
+inline constexpr std::size_t kOpenFileLimit = 127;
+
 struct SystemName {
     std::string text;  // the mapped name, in the system code page
     bool isLong = false;

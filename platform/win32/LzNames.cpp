@@ -1,9 +1,11 @@
 // Win32 backend: GetExpandedNameA, forwarded to lz32. The system's function
 // takes no buffer size, so it writes into room of its own first; the name
 // comes back in the form it was given (a drive of the layer stays itself).
+#include <array>
 #include <cstring>
 #include <string>
 
+#include "platform/LzHeader.h"
 #include "platform/win32/LongPath.h"
 
 namespace {
@@ -23,6 +25,28 @@ std::string AsGiven(std::string given, const std::string& handed, const std::str
     return given;
 }
 
+// The expanded name of a file whose name the system's function refuses for
+// its length (it opens with OpenFile): read the header through our own
+// OpenFile, which takes any length.
+std::optional<std::string> ExpandedLongName(const char* source) {
+    api::OFSTRUCT record{};
+    const api::HFILE file = api::OpenFile(source, &record, api::OF_READ);
+    if (file == api::HFILE_ERROR) return std::nullopt;
+    std::array<unsigned char, platform::kLzHeaderSize> header{};
+    DWORD got = 0;
+    const ::HANDLE handle = reinterpret_cast<::HANDLE>(static_cast<std::intptr_t>(file));
+    if (!ReadFile(handle, header.data(), static_cast<DWORD>(header.size()), &got, nullptr)) got = 0;
+    api::CloseHandle(file);
+    const int stored = platform::LzStoredCharacter(header.data(), got);
+    return stored < 0 ? std::string(source) : platform::LzExpandedName(source, static_cast<char>(stored));
+}
+
+std::int32_t CopyOut(const std::string& expanded, char* buffer, DWORD size) {
+    if (buffer == nullptr || expanded.size() >= size) return kBadValue;
+    std::memcpy(buffer, expanded.c_str(), expanded.size() + 1);
+    return 1;
+}
+
 }  // namespace
 
 namespace api {
@@ -31,15 +55,16 @@ std::int32_t GetExpandedNameA(const char* lpszSource, char* lpszBuffer, DWORD cc
     if (lpszSource == nullptr) return LZERROR_BADINHANDLE;
     const auto name = platform::win32::ToSystemName(lpszSource);
     if (!name) return LZERROR_BADINHANDLE;
+    if (name->text.size() > platform::win32::kOpenFileLimit) {
+        const auto expanded = ExpandedLongName(lpszSource);
+        return expanded ? CopyOut(*expanded, lpszBuffer, cchBuffer) : LZERROR_BADINHANDLE;
+    }
     std::string handed = name->text;
     std::string room(handed.size() + 2, '\0');
     const INT result = ::GetExpandedNameA(handed.data(), room.data());
     if (result < 0) return result;
     room.resize(std::strlen(room.c_str()));
-    const std::string expanded = AsGiven(lpszSource, handed, room);
-    if (lpszBuffer == nullptr || expanded.size() >= cchBuffer) return kBadValue;
-    std::memcpy(lpszBuffer, expanded.c_str(), expanded.size() + 1);
-    return 1;
+    return CopyOut(AsGiven(lpszSource, handed, room), lpszBuffer, cchBuffer);
 }
 
 }  // namespace api
