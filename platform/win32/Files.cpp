@@ -11,9 +11,6 @@ namespace {
 using platform::win32::CopyCut;
 
 constexpr api::WORD kRecordBytes = 136;  // the system's own record, without our two tail bytes
-// The longest name OpenFile takes; longer ones are opened as CreateFileW
-// opens them.
-constexpr std::size_t kOpenFileLimit = 127;
 
 ::HANDLE ToSystem(api::HANDLE handle) { return reinterpret_cast<::HANDLE>(handle); }
 
@@ -21,8 +18,13 @@ std::string FullPathOf(const std::string& name) {
     return platform::win32::WithoutExtendedPrefix(platform::win32::Narrow(platform::win32::ExtendedPath(name)));
 }
 
-bool OnFixedDisk(const std::string& fullPath) {
-    const std::wstring wide = platform::win32::Widen(fullPath);
+// A share of the layer registered as remote stands for another machine's disk.
+bool OnFixedDisk(std::string_view given, const std::string& systemName) {
+    if (const auto share = platform::SplitShareName(given)) {
+        const auto found = platform::FindShare(share->server, share->share);
+        if (found && found->remote) return false;
+    }
+    const std::wstring wide = platform::win32::Widen(FullPathOf(systemName));
     wchar_t root[MAX_PATH + 1] = {};
     return GetVolumePathNameW(wide.c_str(), root, MAX_PATH) && GetDriveTypeW(root) == api::DRIVE_FIXED;
 }
@@ -38,9 +40,53 @@ api::HFILE OpenLong(const std::string& name, api::OFSTRUCT& record) {
         record.nErrCode = static_cast<api::WORD>(GetLastError());
         return api::HFILE_ERROR;
     }
-    record.fFixedDisk = OnFixedDisk(full) ? 1 : 0;
     record.nErrCode = 0;
     return static_cast<api::HFILE>(reinterpret_cast<std::intptr_t>(file));
+}
+
+// The system's short form of a mapped name, by the wide function for long ones.
+std::optional<std::string> SystemShortName(const platform::win32::SystemName& name) {
+    const std::wstring wide = name.isLong ? platform::win32::ExtendedPath(name.text) : platform::win32::Widen(name.text);
+    const DWORD needed = ::GetShortPathNameW(wide.c_str(), nullptr, 0);
+    if (needed == 0) return std::nullopt;
+    std::wstring out(needed, L'\0');
+    const DWORD length = ::GetShortPathNameW(wide.c_str(), out.data(), needed);
+    if (length == 0 || length >= needed) return std::nullopt;
+    out.resize(length);
+    return platform::win32::WithoutExtendedPrefix(platform::win32::Narrow(out));
+}
+
+// The root of a given name that a drive or share of the layer maps ("T:",
+// "\\server\share"), and the system folder it stands for.
+struct LayerRoot {
+    std::string_view given;
+    std::string folder;
+};
+std::optional<LayerRoot> RootOf(std::string_view text) {
+    if (const auto name = platform::SplitShareName(text)) {
+        auto share = platform::FindShare(name->server, name->share);
+        if (!share) return std::nullopt;
+        return LayerRoot{text.substr(0, text.size() - name->rest.size()), std::move(share->folder)};
+    }
+    if (!platform::HasDriveSpec(text) || text.size() < 3 || !platform::IsPathSeparator(text[2])) return std::nullopt;
+    auto folder = platform::DriveFolder(text[0]);
+    if (!folder) return std::nullopt;
+    return LayerRoot{text.substr(0, 2), std::move(*folder)};
+}
+
+// A short name keeps the root it was given, as on a drive made with "subst":
+// the system shortens only what lies below a layer's drive or share.
+std::string InGivenRoot(std::string_view given, const std::string& systemShort) {
+    const auto root = RootOf(given);
+    if (!root) return systemShort;
+    const auto folder = platform::win32::ToSystemName(root->folder);
+    const auto shortFolder = folder ? SystemShortName(*folder) : std::nullopt;
+    if (!shortFolder) return systemShort;
+    std::string_view prefix(*shortFolder);
+    while (!prefix.empty() && platform::IsPathSeparator(prefix.back())) prefix.remove_suffix(1);
+    if (systemShort.size() < prefix.size() || rt::FoldText(std::string_view(systemShort).substr(0, prefix.size())) != rt::FoldText(prefix))
+        return systemShort;
+    return std::string(root->given) + systemShort.substr(prefix.size());
 }
 
 }  // namespace
@@ -56,7 +102,7 @@ HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uSt
         return HFILE_ERROR;
     }
     HFILE file = HFILE_ERROR;
-    if (name->text.size() > kOpenFileLimit) {
+    if (name->text.size() > platform::win32::kOpenFileLimit) {
         file = OpenLong(name->text, *lpReOpenBuff);
     } else {
         ::OFSTRUCT record{};
@@ -64,6 +110,8 @@ HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uSt
         static_assert(sizeof record == offsetof(OFSTRUCT, tail));
         std::memcpy(lpReOpenBuff, &record, sizeof record);
     }
+    // Wine 8 leaves fFixedDisk 0 on a fixed disk: one rule for both ways of opening.
+    if (file != HFILE_ERROR) lpReOpenBuff->fFixedDisk = OnFixedDisk(lpFileName, name->text) ? 1 : 0;
     // The name as given, not as a drive of the layer maps it.
     CopyCut(lpReOpenBuff->szPathName, sizeof lpReOpenBuff->szPathName, platform::FullPathText(lpFileName));
     return file;
@@ -97,13 +145,9 @@ DWORD GetShortPathNameA(const char* lpszLongPath, char* lpszShortPath, DWORD cch
     if (lpszLongPath == nullptr) return 0;
     const auto name = platform::win32::ToSystemName(lpszLongPath);
     if (!name) return 0;
-    if (!name->isLong) return ::GetShortPathNameA(name->text.c_str(), lpszShortPath, cchBuffer);
-    const std::wstring wide = platform::win32::ExtendedPath(name->text);
-    std::wstring out(wide.size() + 1, L'\0');
-    const DWORD length = ::GetShortPathNameW(wide.c_str(), out.data(), static_cast<DWORD>(out.size()));
-    if (length == 0 || length >= out.size()) return 0;
-    out.resize(length);
-    const std::string text = platform::win32::WithoutExtendedPrefix(platform::win32::Narrow(out));
+    const auto found = SystemShortName(*name);
+    if (!found) return 0;
+    const std::string text = InGivenRoot(lpszLongPath, *found);
     if (lpszShortPath == nullptr || text.size() >= cchBuffer) return static_cast<DWORD>(text.size() + 1);
     std::memcpy(lpszShortPath, text.c_str(), text.size() + 1);
     return static_cast<DWORD>(text.size());

@@ -136,7 +136,13 @@ std::string FromUserFolder(std::string_view typed) { return std::string(typed); 
 std::string ToHostName(std::string_view systemName) { return std::string(systemName); }
 
 // Names are shown as the system knows them, mapped drives and shares
-// resolved, so that other programs can open them.
-std::string DisplayPath(std::string_view text) { return ToHostPath(text).value_or(std::string(text)); }
+// resolved, so that other programs can open them; "\" separates, as a
+// "/" taken from a pattern would stand out in a listing.
+std::string DisplayPath(std::string_view text) {
+    std::string shown = ToHostPath(text).value_or(std::string(text));
+    for (char& c : shown)
+        if (c == '/') c = '\\';
+    return shown;
+}
 
 }  // namespace platform

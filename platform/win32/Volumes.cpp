@@ -66,6 +66,9 @@ BOOL GetVolumeInformationA(const char* lpRootPathName, char* lpVolumeNameBuffer,
 
 BOOL PathIsNetworkPathA(const char* pszPath) {
     if (pszPath == nullptr) return FALSE;
+    // A share of the layer is as much a "\\" text as any other: ask with the
+    // text given, not the folder it maps to.
+    if (platform::SplitShareName(pszPath)) return ::PathIsNetworkPathA(pszPath) ? TRUE : FALSE;
     const auto name = platform::win32::ToSystemName(pszPath);
     if (!name) return FALSE;
     return ::PathIsNetworkPathA(name->text.c_str()) ? TRUE : FALSE;
