@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cmath>
 
 #include "ui/qt/CellText.h"
 
@@ -38,6 +39,13 @@ TEST(CellText, DatesInTheLocaleFormatWithSecondsAndUtc) {
     EXPECT_EQ(CellText(DateCell{value}, QLocale::c()), "15 Mar 2023 12:34:56 UTC");
     // The value is shown as the UTC instant it is, whatever the local zone.
     EXPECT_EQ(CellText(DateCell{-109205.0}, QLocale("en_GB")), "01/01/1601 00:00:00 UTC");
+    // Outside the years 100 to 9999 (or no number) the cell stays empty
+    // rather than show year 99 or 10000.
+    for (const rt::Date outside : {-657435.0, 2958466.0, 1e300, std::nan("")}) {
+        SCOPED_TRACE(outside);
+        EXPECT_FALSE(ui::DateValueToUtc(outside).isValid());
+        EXPECT_EQ(CellText(DateCell{outside}, QLocale::c()), "");
+    }
 }
 
 TEST(CellText, SizesAsPlainDigitsAndNamesAsBytes) {

@@ -19,7 +19,8 @@ QString WithoutTimeZone(const QString& format) {
 }  // namespace
 
 QDateTime DateValueToUtc(rt::Date value) {
-    const rt::DateParts parts = rt::SplitDate(value);
+    rt::DateParts parts;
+    if (!rt::TrySplitDate(value, parts)) return {};
     return QDateTime(QDate(parts.year, parts.month, parts.day), QTime(parts.hour, parts.minute, parts.second), Qt::UTC);
 }
 
@@ -33,6 +34,7 @@ QString CellText(const CellValue& value, const QLocale& locale) {
     if (const auto* text = std::get_if<std::string>(&value)) return FromLocal(*text);
     if (const auto* number = std::get_if<std::int64_t>(&value)) return QString::number(*number);
     const QDateTime instant = DateValueToUtc(std::get<DateCell>(value).value);
+    if (!instant.isValid()) return {};
     return locale.toString(instant, DateTimeFormat(locale)) + QStringLiteral(" UTC");
 }
 

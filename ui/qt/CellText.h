@@ -11,7 +11,8 @@
 namespace ui {
 
 // The UTC instant of a date value (days since 1899-12-30, the time of day
-// added away from zero), rounded to the second.
+// added away from zero), rounded to the second; invalid for a value outside
+// the years 100 to 9999 (its cell stays empty rather than show a wrong year).
 QDateTime DateValueToUtc(rt::Date value);
 
 // The locale's short date and its time with seconds, without a time zone.

@@ -7,7 +7,8 @@ namespace ui::win32 {
 namespace {
 
 std::string DateText(rt::Date value) {
-    const rt::DateParts parts = rt::SplitDate(value);
+    rt::DateParts parts;
+    if (!rt::TrySplitDate(value, parts)) return {};  // outside the years 100 to 9999: no wrong year
     SYSTEMTIME time{};
     time.wYear = static_cast<WORD>(parts.year);
     time.wMonth = static_cast<WORD>(parts.month);
