@@ -34,8 +34,19 @@ fi
 # program after another, and a fresh server for each costs seconds.
 setsid wineserver -p30 </dev/null >/dev/null 2>&1 &
 
-if [ "$display" = 1 ] && [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a wine "$@"
-fi
+command=(wine "$@")
+if [ "$display" = 1 ] && [ -z "${DISPLAY:-}" ]; then command=(xvfb-run -a wine "$@"); fi
 if [ "$display" = 0 ]; then unset DISPLAY WAYLAND_DISPLAY; fi
-exec wine "$@"
+
+# The program writes to files, copied out when it ends: the services that a
+# fresh server starts inherit the program's output and live as long as the
+# server, and a caller reading a pipe (ctest) would wait for them to its
+# time-out.
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+"${command[@]}" >"$out" 2>"$err" || status=$?
+cat "$out"
+cat "$err" >&2
+exit "$status"
