@@ -1,9 +1,9 @@
 // Small fixtures the file-information tests share.
 #pragma once
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/xattr.h>
+#endif
 
 #include <cstdint>
 #include <filesystem>
@@ -27,16 +27,15 @@ inline void WriteLzFile(const std::filesystem::path& path, char stored) {
 }
 
 // Last access and last write, in seconds and nanoseconds since 1970 (UTC).
-inline void SetTimes(const std::filesystem::path& path, std::int64_t accessSeconds, std::int64_t writeSeconds,
-                     long nanoseconds) {
-    const timespec times[2] = {{accessSeconds, nanoseconds}, {writeSeconds, nanoseconds}};
-    utimensat(AT_FDCWD, path.c_str(), times, 0);
-}
+void SetTimes(const std::filesystem::path& path, std::int64_t accessSeconds, std::int64_t writeSeconds,
+              long nanoseconds);
 
+#ifndef _WIN32
 inline bool KeepsUserAttributes(const std::filesystem::path& path) {
     if (setxattr(path.c_str(), "user.tarnwick-probe", "1", 1, 0) != 0) return false;
     removexattr(path.c_str(), "user.tarnwick-probe");
     return true;
 }
+#endif
 
 }  // namespace fileinfo_test

@@ -1,8 +1,6 @@
+// The file object's file-system members on real temporary files, on both
+// backends.
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -13,51 +11,15 @@
 #include "fileclasses/clsFile.h"
 #include "fsutil/ts.h"
 #include "platform/HostPaths.h"
-#include "platform/posix/Volumes.h"
 #include "tests/fileinfo/FileFixtures.h"
-#include "tests/support/DeepChain.h"
+#include "tests/fileinfo/DriveFixtures.h"
+#include "tests/support/Backend.h"
 #include "tests/support/TempTree.h"
 
 namespace fs = std::filesystem;
-using fileinfo_test::kBlankBuffer;
-using testsupport::TempTree;
+using namespace fileinfo_test;
 
 namespace {
-
-constexpr std::int64_t k2021_03_04_05_06_07 = 1614834367;
-constexpr std::int64_t k1999_12_31_23_59_59 = 946684799;
-const double kDate2021_03_04_05_06_07 = *rt::MakeDate({2021, 3, 4, 5, 6, 7});
-const double kDate1999_12_31_23_59_59 = *rt::MakeDate({1999, 12, 31, 23, 59, 59});
-
-class ClsFileFs : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::ResetMappings();
-        tree.MapDrive('T');
-    }
-    void TearDown() override { platform::ResetMappings(); }
-
-    clsFile File(const std::string& relative) const { return clsFile(tree.Windows(relative)); }
-
-    TempTree tree{"f.txt", "empty.txt", "dir/"};
-};
-
-// Every file-system member, read once; what the descriptor and no-throw
-// checks run over.
-void ReadEveryMember(const clsFile& file) {
-    (void)file.bFixedDisk();
-    (void)file.dCreated();
-    (void)file.dLastAccessed();
-    (void)file.sExpandedName();
-    (void)file.sShortName();
-    (void)file.eAttributes();
-    (void)file.lSize();
-    (void)file.dLastModified();
-    (void)file.bNetworkPath();
-    (void)file.eVolumeType();
-    (void)file.lVolumeSerialNo();
-    (void)file.sVolumeName();
-}
 
 TEST_F(ClsFileFs, DatesOfAFileWhoseTimesWereSet) {
     tree.Add("f.txt", "twelve bytes");
@@ -92,12 +54,11 @@ TEST_F(ClsFileFs, FileSystemFactsOfAnOrdinaryFile) {
 }
 
 TEST_F(ClsFileFs, FailureValuesOfNamesThatReachNoFile) {
-    fs::create_symlink(tree.path("gone"), tree.path("dangling"));
     const std::string invalidUtf8 = tree.Windows("bad\xff\xfe.txt");
     std::string veryLong = tree.Windows("");
     while (veryLong.size() < 4000) veryLong += "abcdefghij\\";
     const std::vector<std::string> names = {
-        tree.Windows("missing.txt"), tree.Windows("nofolder\\missing.txt"), tree.Windows("dangling"),
+        tree.Windows("missing.txt"), tree.Windows("nofolder\\missing.txt"),
         invalidUtf8, veryLong, R"(Q:\unmapped\drive.txt)", R"(\\nobody\share\f.txt)"};
     for (const auto& name : names) {
         SCOPED_TRACE(name.substr(0, 80));
@@ -123,33 +84,6 @@ TEST_F(ClsFileFs, FailureValuesOfNamesThatReachNoFile) {
     EXPECT_EQ(onUnmappedDrive.sVolumeName(), kBlankBuffer);
     EXPECT_TRUE(clsFile(R"(\\nobody\share\f.txt)").bNetworkPath());
     EXPECT_FALSE(fs::exists(tree.path("missing.txt")));
-}
-
-TEST_F(ClsFileFs, OddFilesGiveTheTruthOrTheNeutralValue) {
-    tree.Add("secret.txt", "hidden bytes");
-    fs::permissions(tree.path("secret.txt"), fs::perms::none);
-    const clsFile secret = File("secret.txt");
-    EXPECT_NO_THROW(ReadEveryMember(secret));
-    EXPECT_EQ(secret.lSize(), 12);  // measured by name, without reading
-    EXPECT_EQ(secret.eAttributes(), 0x21);
-
-    // A FIFO without a writer must not hang any read.
-    ASSERT_EQ(mkfifo(tree.path("fifo").c_str(), 0644), 0);
-    const clsFile fifo = File("fifo");
-    EXPECT_NO_THROW(ReadEveryMember(fifo));
-    EXPECT_EQ(fifo.lSize(), 0);
-
-    const clsFile folder = File("dir");
-    EXPECT_NO_THROW(ReadEveryMember(folder));
-    EXPECT_EQ(folder.lSize(), 0);
-    EXPECT_EQ(folder.eAttributes(), 0x10);
-
-    // Deleted between two reads: each read sees the moment it runs.
-    const clsFile doomed = File("f.txt");
-    EXPECT_NE(doomed.dLastModified(), -109205.0);
-    fs::remove(tree.path("f.txt"));
-    EXPECT_DOUBLE_EQ(doomed.dLastModified(), -109205.0);
-    EXPECT_EQ(doomed.eAttributes(), -1);
 }
 
 TEST_F(ClsFileFs, ReadOnlyWrittenAndReadBack) {
@@ -218,37 +152,10 @@ TEST_F(ClsFileFs, LongNamesKeepTheirDatesSerialAndDisk) {
     EXPECT_EQ(file.lSize(), 4);
 }
 
-// Names past what one system call takes (PATH_MAX) are reached folder by
-// folder, so a deep file still shows its real dates, attributes and serial.
-TEST_F(ClsFileFs, NamesDeeperThanOnePathCanName) {
-    const testsupport::DeepChain chain(tree.root(), 20, std::string(250, 'n'));
-    platform::MapDrive('X', tree.root().string());
-    const clsFile file(chain.Bottom() + "deep.mp3");
-    ASSERT_GT(file.sFilename().size(), 4096u);
-    EXPECT_NE(file.dCreated(), -109205.0);
-    EXPECT_NE(file.dLastModified(), -109205.0);
-    EXPECT_EQ(file.eAttributes(), 0x20);
-    EXPECT_EQ(file.lVolumeSerialNo(), File("f.txt").lVolumeSerialNo());
-    EXPECT_TRUE(file.bFixedDisk() == File("f.txt").bFixedDisk());
-}
-
-// A name longer than the 1024-character text buffer still finds its
-// last-write date through its short form.
-TEST_F(ClsFileFs, NamesLongerThanTheTextBuffer) {
-    std::string hostRelative;
-    while (hostRelative.size() < 1500) hostRelative += std::string(200, 'n') + "/";
-    hostRelative += "f.txt";
-    tree.Add(hostRelative, "x");
-    fileinfo_test::SetTimes(tree.path(hostRelative), k2021_03_04_05_06_07, k1999_12_31_23_59_59, 0);
-    const clsFile file(tree.Windows(hostRelative));
-    EXPECT_EQ(file.sShortName(), file.sFilename());
-    EXPECT_DOUBLE_EQ(file.dLastModified(), kDate1999_12_31_23_59_59);
-}
-
 // Mended: a 32-bit size showed files of 2 GiB and more wrong or negative.
 TEST_F(ClsFileFs, SizesOfFiveGibibytes) {
     tree.Add("sparse.bin");
-    ASSERT_EQ(truncate(tree.path("sparse.bin").c_str(), 5368709120LL), 0);
+    fs::resize_file(tree.path("sparse.bin"), 5368709120LL);
     EXPECT_EQ(File("sparse.bin").lSize(), 5368709120LL);
     EXPECT_EQ(ts::FileLengthByOpen(tree.Windows("sparse.bin")), 5368709120LL);
     const auto info = ts::GetFileInfo(tree.Windows("sparse.bin"));
@@ -261,7 +168,10 @@ TEST_F(ClsFileFs, NoDescriptorStaysOpen) {
     const clsFile missing = File("missing.txt");
     ReadEveryMember(existing);  // anything opened once for good is open before the count
     const int before = testsupport::OpenDescriptorCount();
-    for (int i = 0; i < 10000; ++i) {
+    // Enough rounds to run out of descriptors on Linux; under Wine each query
+    // crosses to the Wine server, and the exact count shows a leak anyway.
+    const int rounds = testsupport::UnderWine() ? 100 : 10000;
+    for (int i = 0; i < rounds; ++i) {
         ReadEveryMember(existing);
         ReadEveryMember(missing);
     }

@@ -67,4 +67,22 @@ inline std::vector<std::string> Names(const colFiles& files) {
     return names;
 }
 
+// Names relative to drive X, with "/" for "\", for short expectations.
+inline std::vector<std::string> Relative(const colFiles& files) {
+    std::vector<std::string> out;
+    for (std::string name : Names(files)) {
+        if (name.rfind("X:\\", 0) == 0) name.erase(0, 3);
+        for (char& c : name)
+            if (c == '\\') c = '/';
+        out.push_back(name);
+    }
+    return out;
+}
+
+inline std::vector<std::string> Search(const std::string& spec, bool recursive = true, IProgressSink* pb = nullptr) {
+    colFiles files;
+    files.LoadFiles(spec, recursive, pb);
+    return Relative(files);
+}
+
 }  // namespace searchtest

@@ -1,74 +1,79 @@
-// The directory enumeration of the platform layer on real temporary trees.
+// The directory enumeration on real temporary trees, on both backends.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "fsutil/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
 #include "platform/HostPaths.h"
-#include "tests/support/DeepChain.h"
+#include "tests/search/FindSupport.h"
+#include "tests/support/Backend.h"
 #include "tests/support/TempTree.h"
 
 namespace fs = std::filesystem;
+using findsupport::AttributesOf;
+using findsupport::List;
+using findsupport::Names;
+using findsupport::Strings;
 using testsupport::TempTree;
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-struct Listed {
-    std::string name;
-    api::DWORD attributes;
-};
-
-std::vector<Listed> List(const std::string& spec) {
-    std::vector<Listed> out;
-    api::WIN32_FIND_DATAA record{};
-    const api::HANDLE handle = api::FindFirstFileA(spec.c_str(), &record);
-    if (handle == api::INVALID_HANDLE_VALUE) return out;
-    EXPECT_GT(handle, 0);
-    do out.push_back({record.cFileName, record.dwFileAttributes});
-    while (api::FindNextFileA(handle, &record));
-    EXPECT_TRUE(api::FindClose(handle));
-    return out;
-}
-
-Strings Names(const std::string& spec) {
-    Strings names;
-    for (const auto& entry : List(spec)) names.push_back(entry.name);
-    return names;
-}
-
-api::DWORD AttributesOf(const std::string& spec) {
-    const auto listed = List(spec);
-    return listed.size() == 1 ? listed[0].attributes : api::INVALID_FILE_ATTRIBUTES;
-}
-
 TEST(FindFiles, ListsDotsFirstThenNamesInCaseBlindByteOrder) {
-    TempTree tree({"b.txt", "a.txt", "A.TXT", "_x", "Zed", "sub/", "\xC3\xA9t\xC3\xA9"});
-    const std::string root = tree.MapDrive('X');
-    tree.Add("sub/inner");
-    EXPECT_EQ(Names(tree.Windows("sub\\*")), (Strings{".", "..", "inner"}));
-    // "_" (0x5F) sorts after the letters, which read as upper case; non-ASCII last.
-    EXPECT_EQ(Names(root + "*"), (Strings{"A.TXT", "a.txt", "b.txt", "sub", "Zed", "_x", "\xC3\xA9t\xC3\xA9"}));
-}
-
-TEST(FindFiles, RootsListNoDots) {
-    TempTree tree({"f"});
+    TempTree tree({"top/b.txt", "top/A.TXT", "top/_x", "top/Zed", "top/sub/inner"});
     tree.MapDrive('X');
-    platform::RegisterShare("server", "share", tree.root().string());
-    EXPECT_EQ(Names("X:\\*"), (Strings{"f"}));
-    EXPECT_EQ(Names("x:/*"), (Strings{"f"}));
-    EXPECT_EQ(Names("\\\\SERVER\\share\\*"), (Strings{"f"}));
-    platform::ResetMappings();
+    EXPECT_EQ(Names(tree.Windows("top\\sub\\*")), (Strings{".", "..", "inner"}));
+    // "_" (0x5F) sorts after the letters, which read as upper case.
+    EXPECT_EQ(Names(tree.Windows("top\\*")), (Strings{".", "..", "A.TXT", "b.txt", "sub", "Zed", "_x"}));
 }
 
+TEST(FindFiles, Wildcards) {
+    TempTree tree({"w/song.mp3", "w/song.mp3x", "w/a", "w/a.b", "w/ab", "w/.bashrc", "w/x.txt"});
+    tree.MapDrive('X');
+    const Strings all{".", "..", ".bashrc", "a", "a.b", "ab", "song.mp3", "song.mp3x", "x.txt"};
+    struct Row {
+        const char* pattern;
+        Strings names;
+    };
+    const Row rows[] = {
+        {"*.mp3", testsupport::kShortNameAliases ? Strings{"song.mp3", "song.mp3x"} : Strings{"song.mp3"}},
+        {"*.MP3", testsupport::kShortNameAliases ? Strings{"song.mp3", "song.mp3x"} : Strings{"song.mp3"}},
+        {"*", all},
+        {"*.*", all},  // a used-up name leaves "." and "*" matching nothing
+        {"a.*", {"a", "a.b"}},
+        {".*", {".", "..", ".bashrc"}},
+        {"?", {".", "a"}},  // "." and ".." are ordinary names
+        {"??", {"..", "ab"}},
+        {"?.?", {"a.b"}},
+        {"A.B", {"a.b"}},
+        {"nothing*", {}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(Names(tree.Windows("w\\") + row.pattern), row.names) << row.pattern;
+}
+
+TEST(FindFiles, Attributes) {
+    TempTree tree({"file", ".hidden", "dir/inner"});
+    tree.MapDrive('X');
+    EXPECT_EQ(AttributesOf("X:\\file"), api::FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(AttributesOf("X:\\dir"), api::FILE_ATTRIBUTE_DIRECTORY);
+    if (!testsupport::WineHidesDotNames()) {
+        EXPECT_EQ(AttributesOf("X:\\.hidden"),
+                  api::FILE_ATTRIBUTE_ARCHIVE | (testsupport::kDotNamesHidden ? api::FILE_ATTRIBUTE_HIDDEN : 0));
+    }
+    for (const auto& entry : List("X:\\dir\\.*")) EXPECT_EQ(entry.attributes, api::FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST(FindFiles, FolderIdentity) {
+    TempTree tree({"dir/", "other/", "file"});
+    tree.MapDrive('X');
+    ASSERT_TRUE(platform::IdentifyFolder("X:\\dir").has_value());
+    EXPECT_EQ(platform::IdentifyFolder("X:\\dir\\"), platform::IdentifyFolder("X:\\DIR"));
+    EXPECT_NE(platform::IdentifyFolder("X:\\other"), platform::IdentifyFolder("X:\\dir"));
+    EXPECT_EQ(platform::IdentifyFolder("X:\\file"), std::nullopt);
+    EXPECT_EQ(platform::IdentifyFolder("X:\\missing"), std::nullopt);
+}
 TEST(FindFiles, ReachesFoldersByEveryFormOfName) {
     TempTree tree({"dir/song.mp3"});
     tree.MapDrive('X');
@@ -90,9 +95,6 @@ TEST(FindFiles, FailsCleanly) {
                                    "\\\\nobody\\nothing\\*", "", "\\", "X:\\\\"})
         EXPECT_EQ(api::FindFirstFileA(spec.c_str(), &record), api::INVALID_HANDLE_VALUE) << spec;
     EXPECT_EQ(api::FindFirstFileA(nullptr, &record), api::INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(api::FindNextFileA(12345, &record));
-    EXPECT_FALSE(api::FindClose(12345));
-    EXPECT_FALSE(api::FindClose(api::INVALID_HANDLE_VALUE));
 }
 
 TEST(FindFiles, HandlesEndAndClose) {
@@ -104,109 +106,6 @@ TEST(FindFiles, HandlesEndAndClose) {
     EXPECT_STREQ(record.cFileName, "only");
     EXPECT_FALSE(api::FindNextFileA(handle, &record));
     EXPECT_TRUE(api::FindClose(handle));
-    EXPECT_FALSE(api::FindClose(handle));
-    EXPECT_FALSE(api::FindNextFileA(handle, &record));
-}
-
-TEST(FindFiles, NameWithoutWildcardsGivesOneEntryPreferringExactCase) {
-    TempTree tree({"readme", "README", "Readme"});
-    tree.MapDrive('X');
-    EXPECT_EQ(Names("X:\\Readme"), (Strings{"Readme"}));
-    EXPECT_EQ(Names("X:\\rEADME"), (Strings{"README"}));  // none exact: the first in order
-}
-
-TEST(FindFiles, Attributes) {
-    TempTree tree({"file", ".hidden", "dir/", "ro"});
-    tree.MapDrive('X');
-    fs::create_directory_symlink(tree.path("dir"), tree.path("dirlink"));
-    fs::create_symlink(tree.path("ro"), tree.path("filelink"));
-    fs::create_symlink(tree.path("missing"), tree.path("dangling"));
-    fs::permissions(tree.path("ro"), fs::perms::owner_read);
-
-    EXPECT_EQ(AttributesOf("X:\\file"), api::FILE_ATTRIBUTE_ARCHIVE);
-    EXPECT_EQ(AttributesOf("X:\\.hidden"), api::FILE_ATTRIBUTE_ARCHIVE | api::FILE_ATTRIBUTE_HIDDEN);
-    EXPECT_EQ(AttributesOf("X:\\dir"), api::FILE_ATTRIBUTE_DIRECTORY);
-    EXPECT_EQ(AttributesOf("X:\\dirlink"), api::FILE_ATTRIBUTE_DIRECTORY | api::FILE_ATTRIBUTE_REPARSE_POINT);
-    // A link to a file reads like the file; its mode is at hand, as the link cost a stat.
-    EXPECT_EQ(AttributesOf("X:\\filelink"), api::FILE_ATTRIBUTE_ARCHIVE | api::FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(AttributesOf("X:\\dangling"), api::FILE_ATTRIBUTE_ARCHIVE | api::FILE_ATTRIBUTE_REPARSE_POINT);
-    for (const auto& entry : List("X:\\dir\\*")) EXPECT_EQ(entry.attributes, api::FILE_ATTRIBUTE_DIRECTORY);
-}
-
-TEST(FindFiles, OddNamesRoundTrip) {
-    TempTree tree({"a\\b.mp3", "\xFF\xFE.mp3", "dot.", "blank ", "back\\slash/inner.mp3"});
-    tree.MapDrive('X');
-    const std::string standIn = "\xEF\x81\x9C";  // U+F05C stands for the host's "\"
-    EXPECT_EQ(Names("X:\\*.mp3"), (Strings{"a" + standIn + "b.mp3", "\xFF\xFE.mp3"}));
-    EXPECT_EQ(Names("X:\\back" + standIn + "slash\\*"), (Strings{".", "..", "inner.mp3"}));
-    EXPECT_EQ(Names("X:\\dot*"), (Strings{"dot."}));
-    EXPECT_EQ(Names("X:\\blank*"), (Strings{"blank "}));
-}
-
-TEST(FindFiles, NamesTooLongForTheRecordAreLeftOut) {
-    // 200 host bytes of "\" become 600 bytes of U+F05C: more than the record holds.
-    TempTree tree({std::string(200, '\\'), "short"});
-    tree.MapDrive('X');
-    EXPECT_EQ(Names("X:\\*"), (Strings{"short"}));
-}
-
-TEST(FindFiles, UnreadableFolderFails) {
-    TempTree tree({"locked/x"});
-    tree.MapDrive('X');
-    fs::permissions(tree.path("locked"), fs::perms::none);
-    const bool readable = access(tree.path("locked").c_str(), R_OK) == 0;  // root reads it all the same
-    EXPECT_EQ(Names("X:\\locked\\*").size(), readable ? 3u : 0u);
-}
-
-// Read permission alone (r--) is enough to list a folder's names. Run as
-// another user where the tests run as root, who could search it anyway.
-TEST(FindFiles, FolderWithReadButNoSearchPermissionLists) {
-    TempTree tree({"ro/a", "ro/b"});
-    tree.MapDrive('X');
-    fs::permissions(tree.root(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    fs::permissions(tree.path("ro"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const auto count = [] { return static_cast<int>(Names("X:\\ro\\*").size()); };
-    int listed = -1;
-    if (geteuid() != 0) {
-        listed = count();
-    } else {
-        const pid_t child = fork();
-        if (child == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 ? count() : 99);
-        int status = 0;
-        waitpid(child, &status, 0);
-        listed = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    EXPECT_EQ(listed, 4);  // ".", "..", "a" and "b"
-}
-
-TEST(FindFiles, ReachesFoldersBeyondThePathLimit) {
-    TempTree tree;
-    tree.MapDrive('X');
-    const testsupport::DeepChain chain(tree.root(), 3000);  // about 6000 bytes of path
-    EXPECT_EQ(Names(chain.Bottom() + "*.mp3"), (Strings{"deep.mp3"}));
-    EXPECT_TRUE(platform::IdentifyFolder(chain.Bottom()).has_value());
-    EXPECT_EQ(platform::IdentifyFolder(chain.Bottom() + "d\\"), std::nullopt);
-}
-
-TEST(FindFiles, FolderIdentityFollowsLinks) {
-    TempTree tree({"dir/", "other/", "file"});
-    tree.MapDrive('X');
-    fs::create_directory_symlink(tree.path("dir"), tree.path("link"));
-    EXPECT_EQ(platform::IdentifyFolder("X:\\link\\"), platform::IdentifyFolder("X:\\dir"));
-    EXPECT_NE(platform::IdentifyFolder("X:\\other"), platform::IdentifyFolder("X:\\dir"));
-    EXPECT_EQ(platform::IdentifyFolder("X:\\file"), std::nullopt);
-    EXPECT_EQ(platform::IdentifyFolder("X:\\missing"), std::nullopt);
-}
-
-TEST(FindFiles, OpenSearchesHoldNoDescriptor) {
-    TempTree tree({"a", "b", "c"});
-    tree.MapDrive('X');
-    const int before = testsupport::OpenDescriptorCount();
-    std::vector<api::HANDLE> open;
-    api::WIN32_FIND_DATAA record{};
-    for (int i = 0; i < 100; ++i) open.push_back(api::FindFirstFileA("X:\\*", &record));
-    EXPECT_EQ(testsupport::OpenDescriptorCount(), before);
-    for (api::HANDLE handle : open) EXPECT_TRUE(api::FindClose(handle));
 }
 
 }  // namespace

@@ -1,0 +1,219 @@
+// tarnwick-find on what only Linux has: names no Windows name can be (bytes
+// that are no UTF-8, quotes, tabs, "\\"), Linux paths given as FOLDER,
+// links, permissions and /dev/full.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/cli/FindTool.h"
+
+namespace {
+
+using findtool::Column;
+using findtool::FindTool;
+using findtool::Lines;
+using testsupport::ProgramResult;
+using testsupport::RunOptions;
+
+const std::string kBadName = "bad\xff.mp3";                   // not valid UTF-8
+const std::string kOddName = "say \"hi\", then\tgo.mp3";     // comma, quote and tab
+
+TEST_F(FindTool, OddNamesKeepTheirBytesInEveryFormat) {
+    tree.Add(kBadName);
+    tree.Add(kOddName);
+    const ProgramResult result = Find({"-r", Root(), "*.mp3"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, CollectionTsv(Root(), "*.mp3", true));
+    std::vector<std::string> names;
+    for (const auto& line : Lines(result.out)) names.push_back(Column(line, 0));
+    const std::vector<std::string> expected = {"d.mp3", "c.mp3", "e.mp3", "sized.mp3", "a.mp3", kBadName,
+                                               "say \"hi\", then", "x.MP3"};
+    EXPECT_EQ(names, expected);  // the tab in kOddName splits its row here, as TSV must
+
+    const ProgramResult csv = Find({"--format", "csv", Root(), "*.mp3"});
+    const auto csvLines = Lines(csv.out);
+    ASSERT_EQ(csvLines.size(), 5u);  // a header and four files: the tab needs no line of its own
+    EXPECT_EQ(csvLines[3].rfind("\"say \"\"hi\"\", then\tgo.mp3\"," + Root() + "/,0,", 0), 0u) << csvLines[3];
+    EXPECT_TRUE(cli::IsValidUtf8(csv.out));
+
+    const ProgramResult json = Find({"--format=json", Root(), "*.mp3"});
+    EXPECT_EQ(Lines(json.out).size(), 4u);
+    EXPECT_TRUE(cli::IsValidUtf8(json.out));
+    EXPECT_NE(json.out.find("{\"name\":\"bad\xEF\xBF\xBD.mp3\",\"name_base64\":\"YmFk/y5tcDM=\",\"folder\":\""),
+              std::string::npos);
+    EXPECT_NE(json.out.find("\"say \\\"hi\\\", then\\tgo.mp3\""), std::string::npos);
+
+    const auto null = Lines(Find({"-r0", Root(), "*.mp3"}).out, '\0');
+    ASSERT_EQ(null.size(), 8u);
+    EXPECT_EQ(null[5], Root() + "/" + kBadName);
+    EXPECT_EQ(null[6], Root() + "/" + kOddName);
+}
+
+// Drive Z: is the Linux root by default.
+TEST_F(FindTool, ReadsALinuxFolderByItsWindowsText) {
+    std::string windows = "Z:" + Root();
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    EXPECT_EQ(Find({windows + "\\"}).out, CollectionTsv(Root(), "*", false));
+}
+
+// The layer shows a "\\" inside a host name as U+F05C; the listing must give
+// the name back as the host has it, so that other programs can open it.
+TEST_F(FindTool, NamesWithABackslashComeBackAsTheHostHasThem) {
+    tree.Add("S3/back\\slash.mp3", "abc");
+    const ProgramResult tsv = Find({Root() + "/S3"});
+    EXPECT_EQ(Column(tsv.out, 0), "back\\slash.mp3");
+    EXPECT_EQ(Column(tsv.out, 2), "3");  // the file was reached through its name
+    const ProgramResult null = Find({"-0", Root() + "/S3"});
+    EXPECT_EQ(null.out, Root() + "/S3/back\\slash.mp3" + std::string(1, '\0'));
+}
+
+// Linux paths are taken as Linux paths, wherever the program starts and
+// whichever drive holds them: the README's own set-up, and a folder whose
+// name holds a "\" typed back as the listing prints it.
+TEST_F(FindTool, LinuxPathsAsTheyArePrinted) {
+    tree.Add("back\\slash/f.mp3", "abc");
+    setenv("TARNWICK_DRIVES", ("C=" + Root()).c_str(), 1);
+    RunOptions inRoot;
+    inRoot.directory = Root() + "/S1";
+    const ProgramResult mapped = Find({"-r0", Root() + "/S1", "*.mp3"}, inRoot);
+    const ProgramResult backslash = Find({"-0", Root() + "/back\\slash"}, inRoot);
+    unsetenv("TARNWICK_DRIVES");
+    EXPECT_EQ(mapped.out, Root() + "/S1/T/d.mp3" + '\0' + Root() + "/S1/c.mp3" + '\0') << mapped.err;
+    EXPECT_EQ(backslash.out, Root() + "/back\\slash/f.mp3" + '\0') << backslash.err;
+}
+
+// A folder typed in another letter case is searched, and the rows name the
+// files as they are on disk, so that other programs can open them.
+TEST_F(FindTool, FolderInAnotherCasePrintedAsOnDisk) {
+    const ProgramResult result = Find({"-r0", Root() + "/s1"});
+    EXPECT_EQ(result.out, Root() + "/S1/T/d.mp3" + '\0' + Root() + "/S1/c.mp3" + '\0') << result.err;
+}
+
+TEST_F(FindTool, FailsWhenTheListingCannotBeWritten) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+    RunOptions toFullDevice;
+    toFullDevice.stdoutFile = "/dev/full";
+    const ProgramResult result = Find({"-r", Root()}, toFullDevice);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.rfind("tarnwick-find: cannot write the listing: ", 0), 0u) << result.err;
+}
+
+}  // namespace
+
+namespace {
+
+// Odd names, links to a sibling and to an ancestor, a folder that only its
+// owner may read, and a sparse file past 4 GiB.
+class FindLikeTheCollection : public FindTool {
+protected:
+    FindLikeTheCollection() {
+        for (const auto& name : {"A.mp3", "b.MP3", "B.mp3", "-dash.mp3", " lead.mp3", "back\\slash.mp3", "S1/T/deep.mp3", "locked/q.mp3", "S3/"})
+            tree.Add(name);
+        tree.Add(kBadName);
+        tree.Add(kOddName);
+        std::filesystem::create_directory_symlink("../S2", tree.path("S1/toS2"));
+        std::filesystem::create_directory_symlink("../..", tree.path("S1/T/up"));
+        std::filesystem::create_symlink("../A.mp3", tree.path("S3/filelink.mp3"));
+        std::filesystem::resize_file(tree.path("S2/sized.mp3"), std::uintmax_t{5} << 30);
+        std::filesystem::permissions(tree.path("locked"), std::filesystem::perms::owner_all);
+    }
+};
+
+TEST_F(FindLikeTheCollection, FollowingLinksListsTheSameRowsInTheSameOrder) {
+    for (const char* pattern : {"*.mp3", "*", "b.mp3", "*.", "?.mp3", ".*"}) {
+        SCOPED_TRACE(pattern);
+        const ProgramResult result = Find({"-rL", Root(), pattern});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, CollectionTsv(Root(), pattern, true));
+    }
+    const ProgramResult big = Find({Root() + "/S2", "sized.mp3"});
+    EXPECT_EQ(Column(big.out, 2), "5368709120");
+}
+
+// The README's recipe feeds rm: without -L nothing outside FOLDER may be
+// listed, however the links inside point.
+TEST(FindLinks, NothingOutsideTheFolderUnlessAskedFor) {
+    testsupport::TempTree outside({"important.tmp", "more/important.tmp"});
+    testsupport::TempTree tree({"inside.tmp", "sub/keep.txt"});
+    std::filesystem::create_directory_symlink(outside.root(), tree.path("link-to-elsewhere"));
+    std::filesystem::create_directory_symlink(outside.root(), tree.path("sub/deeper-link"));
+    const std::string root = tree.root().string();
+
+    const ProgramResult plain = testsupport::RunProgram(TARNWICK_FIND, {"-r", "-0", root, "*"});
+    EXPECT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(plain.out, root + "/sub/keep.txt" + '\0' + root + "/inside.tmp" + '\0');
+
+    const ProgramResult followed = testsupport::RunProgram(TARNWICK_FIND, {"-rL", "-0", root, "*.tmp"});
+    EXPECT_NE(followed.out.find(root + "/link-to-elsewhere/more/important.tmp"), std::string::npos);
+}
+
+// A link to nothing and a file that vanished have no size or dates: the
+// row says so rather than showing made-up values.
+TEST(FindLinks, ALinkToNothingHasEmptyFacts) {
+    testsupport::TempTree tree;
+    std::filesystem::create_symlink("nowhere", tree.path("gone.mp3"));
+    const std::string root = tree.root().string();
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{root}, "gone.mp3\t" + root + "/\t\t\t\n"},
+        {{"--format", "csv", root}, "Filename,FilePath,FileSize,Last Updated,Created\r\ngone.mp3," + root + "/,,,\r\n"},
+        {{"--format", "json", root},
+         "{\"name\":\"gone.mp3\",\"folder\":\"" + root + "/\",\"size\":null,\"modified\":null,\"created\":null}\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(testsupport::RunProgram(TARNWICK_FIND, c.args).out, c.out);
+}
+
+// Permissions mean nothing to root, so the program runs as nobody there.
+class FindAsUser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (geteuid() == 0 && access(kSetpriv, X_OK) != 0) GTEST_SKIP() << "runs as root and has no setpriv";
+        for (const auto& name : {"open/x.mp3", "locked/hidden.mp3", "esc\x1b[31m/y.mp3", "z.mp3"}) tree.Add(name);
+        std::filesystem::permissions(tree.root(), std::filesystem::perms::all & ~std::filesystem::perms::group_write &
+                                                      ~std::filesystem::perms::others_write);
+        for (const auto& folder : {"locked", "esc\x1b[31m"})
+            std::filesystem::permissions(tree.path(folder), std::filesystem::perms::none);
+    }
+
+    static ProgramResult Find(std::vector<std::string> args) {
+        if (geteuid() != 0) return testsupport::RunProgram(TARNWICK_FIND, args);
+        args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", TARNWICK_FIND});
+        return testsupport::RunProgram(kSetpriv, args);
+    }
+
+    static constexpr const char* kSetpriv = "/usr/bin/setpriv";
+    testsupport::TempTree tree;
+};
+
+TEST_F(FindAsUser, ReportsUnreadableFoldersAndGoesOn) {
+    const std::string root = tree.root().string();
+    const ProgramResult result = Find({"-r", root, "*.mp3"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out.substr(0, 6), "x.mp3\t");
+    EXPECT_NE(result.out.find("z.mp3\t"), std::string::npos);
+    const auto lines = Lines(result.err);
+    ASSERT_EQ(lines.size(), 3u) << result.err;
+    EXPECT_EQ(lines[0], "tarnwick-find: cannot read " + root + "/esc?[31m: Permission denied");
+    EXPECT_EQ(lines[1], "tarnwick-find: cannot read " + root + "/locked: Permission denied");
+    EXPECT_EQ(lines[2].rfind("Found 2 files in ", 0), 0u);
+
+    const ProgramResult quiet = Find({"-rq", root, "*.mp3"});
+    EXPECT_EQ(quiet.exitCode, 1);
+    EXPECT_EQ(quiet.out, result.out);
+    EXPECT_EQ(quiet.err.rfind("Found 2 files in ", 0), 0u) << quiet.err;
+
+    for (const auto& args : {std::vector<std::string>{"-r", root + "/locked"}, {"-q", root + "/locked"}}) {
+        const ProgramResult folder = Find(args);
+        EXPECT_EQ(folder.exitCode, 1);
+        EXPECT_EQ(folder.err, "tarnwick-find: cannot read " + root + "/locked: Permission denied\n");
+        EXPECT_EQ(folder.out, "");
+    }
+}
+
+}  // namespace

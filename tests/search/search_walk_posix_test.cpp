@@ -1,0 +1,49 @@
+// The one-pass search where Linux alone has the machinery: thousands of
+// levels held with few descriptors, and folder links.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/search/WalkSupport.h"
+#include "tests/support/DeepChain.h"
+#include "tests/support/TempTree.h"
+
+namespace {
+
+using testsupport::TempTree;
+using walktest::Recorder;
+using walktest::Search;
+
+// Far deeper than the process may hold descriptors for, a folder above the
+// ones held open must be opened again on the way back, with its facts.
+TEST(SearchTree, ThousandsOfLevelsWithFewDescriptors) {
+    TempTree tree;
+    tree.Add("top.mp3", "abc");
+    tree.MapDrive('X');
+    const testsupport::DeepChain chain(tree.root(), 3000);
+    const int before = testsupport::OpenDescriptorCount();
+    for (const bool factsAhead : {false, true}) {
+        Recorder recorder;
+        EXPECT_EQ(Search("X:\\*.mp3", recorder, false, factsAhead), search::SearchEnd::Complete);
+        EXPECT_EQ(recorder.files, (std::vector<std::string>{chain.Bottom() + "deep.mp3", "X:\\top.mp3"}));
+        EXPECT_EQ(recorder.sizes, (std::vector<std::int64_t>{0, 3}));
+        EXPECT_LT(recorder.peakDescriptors - before, 100);
+        EXPECT_EQ(testsupport::OpenDescriptorCount(), before);
+    }
+}
+
+// Linked folders are entered only when asked for, and then never one that
+// leads back to a folder of the current descent.
+TEST(SearchTree, LinkedFoldersOnlyWhenAsked) {
+    TempTree tree({"A/a.mp3", "B/b.mp3"});
+    tree.MapDrive('X');
+    std::filesystem::create_directory_symlink("../B", tree.path("A/toB"));
+    std::filesystem::create_directory_symlink("..", tree.path("B/up"));
+    Recorder plain, followed;
+    Search("X:\\*.mp3", plain);
+    Search("X:\\*.mp3", followed, true);
+    EXPECT_EQ(plain.files, (std::vector<std::string>{"X:\\A\\a.mp3", "X:\\B\\b.mp3"}));
+    EXPECT_EQ(followed.files, (std::vector<std::string>{"X:\\A\\toB\\b.mp3", "X:\\A\\a.mp3", "X:\\B\\b.mp3"}));
+}
+
+}  // namespace
