@@ -19,9 +19,10 @@ std::uint32_t DriveTypeTable::Of(int fd, const struct statx& info) {
     return type;
 }
 
+// Never destroyed, so that a file opened while the program ends still finds it.
 DriveTypeTable& DriveTypeTable::Shared() {
-    static DriveTypeTable table;
-    return table;
+    static auto* const table = new DriveTypeTable;
+    return *table;
 }
 
 }  // namespace platform::posix
