@@ -15,6 +15,7 @@
 #include "platform/HostPaths.h"
 #include "platform/posix/Attributes.h"
 #include "platform/posix/CaseMatch.h"
+#include "platform/posix/DriveTypeTable.h"
 #include "platform/posix/LongPath.h"
 #include "platform/posix/Volumes.h"
 #include "platform/runtime/DateValue.h"
@@ -88,9 +89,12 @@ int OpenPathOnly(const std::string& host) {
 // The file behind a path-only descriptor opened for reading, when it is a
 // regular file or a folder; reopened through the descriptor, so it is the
 // very file that was checked. Anything else keeps the path-only descriptor.
-int ReadableIfPlain(int pathFd) {
-    struct stat info {};
-    if (fstat(pathFd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))) return pathFd;
+// The one statx that checks the type also gives the mount for the drive type.
+int ReadableIfPlain(int pathFd, struct statx& reached) {
+    constexpr unsigned kAsked = STATX_TYPE | STATX_MNT_ID_UNIQUE;
+    if (statx(pathFd, "", AT_EMPTY_PATH, kAsked, &reached) != 0 ||
+        !(S_ISREG(reached.stx_mode) || S_ISDIR(reached.stx_mode)))
+        return pathFd;
     // Non-blocking, so that a file under a mandatory lock cannot hang the caller.
     const int fd = open(("/proc/self/fd/" + std::to_string(pathFd)).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     const int saved = errno;
@@ -105,14 +109,15 @@ int ReadableIfPlain(int pathFd) {
 // it (a terminal allocated, a serial line reset, a watchdog armed). Their
 // descriptor reaches them by path alone, which still answers every date
 // and handle query; only reading from it fails.
-int OpenForReading(std::string_view name, api::DWORD& error) {
+int OpenForReading(std::string_view name, api::DWORD& error, struct statx& reached) {
+    reached = {};
     const auto host = ToHostPath(name);
     if (!host) {
         error = kErrorPathNotFound;
         return -1;
     }
     int fd = OpenPathOnly(*host);
-    if (fd >= 0) fd = ReadableIfPlain(fd);
+    if (fd >= 0) fd = ReadableIfPlain(fd, reached);
     if (fd == 0) {  // standard input was closed; 0 is no valid handle
         const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 1);
         close(fd);
@@ -120,6 +125,11 @@ int OpenForReading(std::string_view name, api::DWORD& error) {
     }
     if (fd < 0) error = WindowsError(errno);
     return fd;
+}
+
+int OpenForReading(std::string_view name, api::DWORD& error) {
+    struct statx reached {};
+    return OpenForReading(name, error, reached);
 }
 
 api::FILETIME FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds) {
@@ -147,13 +157,14 @@ HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uSt
     std::memcpy(lpReOpenBuff->szPathName, full.data(), kept);
     lpReOpenBuff->szPathName[kept] = '\0';
     DWORD error = 0;
-    const int fd = platform::posix::OpenForReading(lpFileName, error);
+    struct statx reached {};
+    const int fd = platform::posix::OpenForReading(lpFileName, error, reached);
     if (fd < 0) {
         lpReOpenBuff->nErrCode = static_cast<WORD>(error);
         return HFILE_ERROR;
     }
     const bool fixed = !platform::posix::OnRemoteShare(lpFileName) &&
-                       platform::posix::DriveTypeOfDescriptor(fd) == DRIVE_FIXED;
+                       platform::posix::DriveTypeTable::Shared().Of(fd, reached) == DRIVE_FIXED;
     lpReOpenBuff->fFixedDisk = fixed ? 1 : 0;
     lpReOpenBuff->nErrCode = 0;
     return fd;

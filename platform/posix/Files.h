@@ -14,6 +14,9 @@ namespace platform::posix {
 // limit of its own on the length. The descriptor (never 0, so that it reads
 // as a valid handle), or -1 with the system's error code in `error`.
 int OpenForReading(std::string_view name, api::DWORD& error);
+// The same, and what the opening learnt of the file on the way: its type,
+// device and mount id (statx with STATX_TYPE and the mount id).
+int OpenForReading(std::string_view name, api::DWORD& error, struct statx& reached);
 
 // A host time as a FILETIME. Times before 1601 give 0; times too late for
 // 63 bits give the largest value that still converts.

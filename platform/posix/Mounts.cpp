@@ -5,6 +5,7 @@
 #include "platform/HostPaths.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +135,13 @@ std::optional<MountEntry> MountOfDescriptor(int fd) {
     struct statx info {};
     if (statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &info) != 0) return std::nullopt;
     return MountOf(info, "");
+}
+
+MountTableWatch::MountTableWatch() : table_(open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC)) {}
+
+bool MountTableWatch::Changed() {
+    struct pollfd watch {table_.get(), POLLPRI, 0};
+    return !watching() || poll(&watch, 1, 0) < 0 || (watch.revents & (POLLPRI | POLLERR)) != 0;
 }
 
 bool IsNetworkFileSystem(std::string_view type) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/posix/LongPath.h"
+
 namespace platform::posix {
 
 struct MountEntry {
@@ -38,6 +40,20 @@ std::optional<MountEntry> LongestPrefixMount(const std::vector<MountEntry>& moun
 
 // The current directory as an absolute path; "." when it cannot be read.
 std::string CurrentDirectory();
+
+// Whether this process's mount table has changed since the last question,
+// or since the watch began: the kernel marks an open /proc/self/mountinfo
+// with POLLPRI once after each mount, unmount or remount.
+class MountTableWatch {
+public:
+    MountTableWatch();
+    // False where the table cannot be opened; then every question says changed.
+    bool watching() const { return table_.valid(); }
+    bool Changed();
+
+private:
+    UniqueFd table_;
+};
 
 // True for file system types that live on another machine.
 bool IsNetworkFileSystem(std::string_view type);

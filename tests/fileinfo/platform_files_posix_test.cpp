@@ -3,9 +3,13 @@
 // mount table, names deeper than one path can name.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -21,6 +25,7 @@
 #include "platform/HostPaths.h"
 #include "platform/posix/Files.h"
 #include "platform/posix/Attributes.h"
+#include "platform/posix/DriveTypeTable.h"
 #include "platform/posix/Mounts.h"
 #include "platform/posix/Volumes.h"
 #include "platform/runtime/FileNumbers.h"
@@ -204,6 +209,75 @@ TEST_F(PlatformFiles, DriveTypesOfRoots) {
         SCOPED_TRACE(row.root);
         EXPECT_EQ(api::GetDriveTypeA(row.root), row.driveType);
     }
+}
+
+// A mount namespace of this process's own, so that its mounts touch nothing
+// outside: as root directly, else as root of a new user namespace.
+bool PrivateMountNamespace() {
+    const auto write = [](const char* file, const std::string& text) {
+        const platform::posix::UniqueFd fd(open(file, O_WRONLY | O_CLOEXEC));
+        return fd.valid() && ::write(fd.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    };
+    if (unshare(CLONE_NEWNS) != 0) {
+        const auto uid = getuid();
+        const auto gid = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !write("/proc/self/setgroups", "deny") ||
+            !write("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !write("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return false;
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// The table's answer for a file, asked as OpenFile asks it: the mount id of
+// the given kind from a statx of a path-only descriptor.
+std::uint32_t TableAnswer(platform::posix::DriveTypeTable& table, const fs::path& file, unsigned idKind,
+                          std::uint32_t& fresh) {
+    const platform::posix::UniqueFd fd(open(file.c_str(), O_PATH | O_CLOEXEC));
+    struct statx info {};
+    if (!fd.valid() || statx(fd.get(), "", AT_EMPTY_PATH, STATX_TYPE | idKind, &info) != 0) return 0;
+    fresh = platform::posix::DriveTypeOfDescriptor(fd.get());
+    return table.Of(fd.get(), info);
+}
+
+// In a child with its own mounts: a folder covered by a tmpfs, then instead
+// by an overlay of two folders on disk, which gets the freed device number
+// again (and on kernels before 6.8 the freed mount id too). 0 when the
+// watch and the table follow; 77 when no such mount can be made here.
+int DriveTypesAcrossMounts(const fs::path& over, const fs::path& lower) {
+    if (!PrivateMountNamespace()) return 77;
+    platform::posix::MountTableWatch watch;
+    if (!watch.watching() || watch.Changed()) return 6;
+    const std::string layers = "lowerdir=" + (lower / "a").string() + ":" + (lower / "b").string();
+    for (const unsigned idKind : {STATX_MNT_ID, STATX_MNT_ID_UNIQUE}) {
+        platform::posix::DriveTypeTable table;
+        std::uint32_t fresh = 0;
+        if (TableAnswer(table, over, idKind, fresh) != fresh) return 1;
+        if (mount("tarnwick-test", over.c_str(), "tmpfs", 0, nullptr) != 0) return 77;
+        if (!watch.Changed() || watch.Changed()) return 6;
+        if (TableAnswer(table, over, idKind, fresh) != api::DRIVE_RAMDISK || fresh != api::DRIVE_RAMDISK) return 2;
+        if (umount(over.c_str()) != 0) return 3;
+        if (mount("tarnwick-test", over.c_str(), "overlay", MS_RDONLY, layers.c_str()) != 0) return 77;
+        if (TableAnswer(table, over, idKind, fresh) != fresh || fresh == api::DRIVE_RAMDISK) return 4;
+        if (umount(over.c_str()) != 0) return 3;
+    }
+    return 0;
+}
+
+TEST_F(PlatformFiles, DriveTypesFollowMountChanges) {
+    tree.Add("over/");
+    tree.Add("lower/a/f");
+    tree.Add("lower/b/");
+    if (platform::posix::DriveTypeOfPath(tree.root().string()) == api::DRIVE_RAMDISK)
+        GTEST_SKIP() << "the temporary folder is itself in memory: a tmpfs over it changes no drive type";
+    const pid_t child = fork();
+    if (child == 0) _exit(DriveTypesAcrossMounts(tree.path("over"), tree.path("lower")));
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no mounts of our own here (needs root or user namespaces, tmpfs and overlay)";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: before any mount, 2: over tmpfs, 3: unmounting, 4: over the overlay, 6: the watch";
 }
 
 TEST_F(PlatformFiles, VolumeFactsAndTheirSerialNumber) {
