@@ -25,7 +25,7 @@ using testsupport::TempTree;
 
 namespace {
 
-TEST(FindFiles, ListsDotsFirstThenNamesInCaseBlindByteOrder) {
+TEST(FindFiles, ListsNamesEqualButForCaseTogetherAndNonAsciiLast) {
     TempTree tree({"b.txt", "a.txt", "A.TXT", "_x", "Zed", "sub/", "\xC3\xA9t\xC3\xA9"});
     const std::string root = tree.MapDrive('X');
     tree.Add("sub/inner");
