@@ -78,8 +78,10 @@ windows: configure-windows
 test-windows: configure-windows configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tarnwick-find
 	@cmake -S . -B $(WIN_BUILD_DIR) -DTARNWICK_LINUX_FIND=$(CURDIR)/$(BUILD_DIR)/bin/tarnwick-find >/dev/null
-	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS)
-	cd $(WIN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@# The window, frame and start-up suites need an X display: one virtual
+	@# display for the whole run when none is set; the other suites run headless.
+	@cmake/with-display.sh sh -c 'cmake --build $(WIN_BUILD_DIR) -j $(JOBS) && \
+	  cd $(WIN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)'
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(DEB_DIR) $(WIN_BUILD_DIR) dist

@@ -12,11 +12,15 @@
 //   grid_s     filling the grid, which asks the file system for every cell
 //   shown_s    the event loop afterwards: the view learns of the rows and paints
 //   ratio      command_s / find_s
+//   grid_us_per_row  grid_s per row, in microseconds
+// StatCall is one stat() of the first folder: the peer of a system call's
+// cost under Wine (bench/run_search_command_windows.sh).
 // GridAdaptersAlone/N fills the grid's adapters for N rows without the file
 // system: the share of the grid time that is the window's own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QApplication>
@@ -108,6 +112,13 @@ void SearchCommand(benchmark::State& state, const std::string& folder, const std
     state.counters["grid_s"] = Median(grid);
     state.counters["shown_s"] = Median(shown);
     state.counters["ratio"] = Median(ratio);
+    const double rows = state.counters["rows"];
+    state.counters["grid_us_per_row"] = rows > 0 ? Median(grid) * 1e6 / rows : 0.0;
+}
+
+void StatCall(benchmark::State& state, const std::string& folder) {
+    struct stat status {};
+    for (auto _ : state) benchmark::DoNotOptimize(::stat(folder.c_str(), &status));
 }
 
 // The grid's own share: the same status texts, bar steps, rows and cells as
@@ -154,6 +165,7 @@ int main(int argc, char** argv) {
         }
         const std::string name = tree.substr(0, equals);
         const std::string folder = tree.substr(equals + 1);
+        if (i == 1) benchmark::RegisterBenchmark("StatCall", StatCall, folder);
         for (const std::string pattern : {"*.mp3", "*"}) {
             benchmark::RegisterBenchmark(("SearchCommand/" + name + "/" + pattern).c_str(), SearchCommand, folder,
                                          pattern)

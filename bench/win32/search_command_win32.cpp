@@ -8,12 +8,15 @@
 // each tree and the patterns *.mp3 and *, one line of medians:
 //   rows  search_s (LoadFiles)  grid_s (filling the grid)  grid_us_per_row
 // and at the end the median time of one GetFileAttributesA on the first
-// folder, over 100,000 calls: what the system adds to each call it serves.
+// folder (what the system adds to each call it serves) and of one
+// GetFileInformationByHandle on it (which asks for the volume too).
 #include "platform/win32/System.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,14 +58,29 @@ void SearchCommand(frmTestFileSearch& window, const std::string& name, const std
     std::fflush(stdout);
 }
 
-void SystemCallCost(const std::string& folder) {
+// The median time of one call, over rounds of `calls`.
+template <typename Call>
+double NanosecondsPerCall(int calls, Call call) {
     std::vector<double> perCall;
     for (int round = 0; round < 5; ++round) {
         const auto start = Clock::now();
-        for (int i = 0; i < 20'000; ++i) GetFileAttributesA(folder.c_str());
-        perCall.push_back(Seconds(Clock::now() - start) * 1e9 / 20'000);
+        for (int i = 0; i < calls; ++i) call();
+        perCall.push_back(Seconds(Clock::now() - start) * 1e9 / calls);
     }
-    std::printf("GetFileAttributesA ns_per_call=%.0f\n", Median(perCall));
+    return Median(perCall);
+}
+
+// A plain call, and the one the grid makes for each row that asks for the
+// volume's serial number as well.
+void SystemCallCost(const std::string& folder) {
+    std::printf("GetFileAttributesA ns_per_call=%.0f\n",
+                NanosecondsPerCall(20'000, [&] { GetFileAttributesA(folder.c_str()); }));
+    HANDLE file = CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION info;
+    std::printf("GetFileInformationByHandle ns_per_call=%.0f\n",
+                NanosecondsPerCall(500, [&] { GetFileInformationByHandle(file, &info); }));
+    CloseHandle(file);
 }
 
 }  // namespace
@@ -74,6 +92,14 @@ int main(int argc, char** argv) {
     ShowWindow(window.hWnd(), SW_SHOWNORMAL);
     Pump();
     std::string first;
+    // The patterns to time, "*.mp3 *" unless TARNWICK_BENCH_PATTERNS names
+    // others: a grid of 100,000 rows takes long under Wine.
+    std::vector<std::string> patterns = {"*.mp3", "*"};
+    if (const char* chosen = std::getenv("TARNWICK_BENCH_PATTERNS")) {
+        patterns.clear();
+        std::istringstream words(chosen);
+        for (std::string word; words >> word;) patterns.push_back(word);
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string tree = argv[i];
         const auto equals = tree.find('=');
@@ -82,7 +108,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (first.empty()) first = tree.substr(equals + 1);
-        for (const char* pattern : {"*.mp3", "*"})
+        for (const std::string& pattern : patterns)
             SearchCommand(window, tree.substr(0, equals), tree.substr(equals + 1), pattern);
     }
     if (!first.empty()) SystemCallCost(first);

@@ -1,8 +1,11 @@
 // Start-up over the system's controls: "-st" alone starts the window
-// minimised, after a layout pass at its normal size.
+// minimised, after a layout pass at its normal size; the program file
+// carries its own manifest.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/win32/mdlMain.h"
 #include "ui/win32/frmTestFileSearch.h"
@@ -34,6 +37,36 @@ TEST(Win32Start, MinimisedOnlyForTheExactArgumentText) {
         RECT grid;
         GetClientRect(window.listFiles().hWnd(), &grid);
         EXPECT_GT(grid.bottom, 0);  // laid out again at the normal size
+    }
+}
+
+// The manifests a program file carries, as text.
+std::vector<std::string> Manifests(const std::filesystem::path& program) {
+    std::vector<std::string> texts;
+    HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (module == nullptr) return texts;
+    const auto collect = [](HMODULE from, LPCWSTR type, LPWSTR name, LONG_PTR out) -> BOOL {
+        HRSRC found = FindResourceW(from, name, type);
+        const char* data = static_cast<const char*>(LockResource(LoadResource(from, found)));
+        reinterpret_cast<std::vector<std::string>*>(out)->emplace_back(data, SizeofResource(from, found));
+        return 1;  // on to the next
+    };
+    EnumResourceNamesW(module, MAKEINTRESOURCEW(24), collect, reinterpret_cast<LONG_PTR>(&texts));
+    FreeLibrary(module);
+    return texts;
+}
+
+// One manifest, its own: a second (the UTF-8 one other programs link in)
+// would leave which of them the system reads to chance.
+TEST(Win32Start, TheProgramCarriesExactlyItsOwnManifest) {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const auto manifests = Manifests(std::filesystem::path(self).replace_filename("tarnwick.exe"));
+    ASSERT_EQ(manifests.size(), 1U);
+    for (const char* part : {R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
+                             R"(processorArchitecture="amd64")", ">UTF-8</activeCodePage>",
+                             ">PerMonitorV2, PerMonitor</dpiAwareness>"}) {
+        EXPECT_NE(manifests[0].find(part), std::string::npos) << part;
     }
 }
 

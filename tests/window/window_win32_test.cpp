@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/TempTree.h"
+#include "tests/window/SearchFront.h"
 #include "ui/Twips.h"
 #include "ui/win32/frmTestFileSearch.h"
 
@@ -16,6 +17,62 @@ void Pump() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 }
+
+}  // namespace
+
+namespace testsupport {
+
+// The window over the system's controls for the search tests every front
+// end shares: texts typed in UTF-16, cells read as the list view asks for them.
+class Win32SearchFront : public SearchFront {
+public:
+    Win32SearchFront() {
+        ShowWindow(window.hWnd(), SW_SHOWNORMAL);
+        Pump();
+    }
+    void Search(const std::u16string& folder, const std::u16string& pattern, bool recurse) override {
+        SetWindowTextW(window.txtPath().hWnd(), reinterpret_cast<const wchar_t*>(folder.c_str()));
+        SetWindowTextW(window.txtFileSpec().hWnd(), reinterpret_cast<const wchar_t*>(pattern.c_str()));
+        SendMessageA(window.chkSubDirs().hWnd(), BM_SETCHECK, recurse ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageA(window.cmdSearch(), BM_CLICK, 0, 0);
+        Pump();
+    }
+    std::string Cell(int row, int column) override {
+        char text[512] = {};
+        NMLVDISPINFOA info{};
+        info.item.mask = LVIF_TEXT;
+        info.item.iItem = row;
+        info.item.iSubItem = column;
+        info.item.pszText = text;
+        info.item.cchTextMax = sizeof text;
+        window.listFiles().GetDispInfo(info);
+        return text;
+    }
+    int ShownRows() override { return ListView_GetItemCount(window.listFiles().hWnd()); }
+    // Each folder as it is on disk, the drive's mapping resolved.
+    std::string ShownFolder(const TempTree& tree, const std::string& relative) override {
+        std::string folder = tree.root().string() + '\\' + relative;
+        std::replace(folder.begin(), folder.end(), '/', '\\');
+        return folder;
+    }
+    // Wine reads files with the rights of the Unix user running it: a
+    // Windows program can neither change a folder's Unix mode nor have an
+    // access list it sets obeyed.
+    bool MakeUnreadable(const std::string&) override { return false; }
+    ui::IListView& listFiles() override { return window.listFiles(); }
+    ui::IProgressBar& pbMain() override { return window.pbMain(); }
+    ui::IStatusBar& sbMain() override { return window.sbMain(); }
+    const colFiles* cFiles() override { return window.cFiles(); }
+
+private:
+    frmTestFileSearch window;
+};
+
+std::unique_ptr<SearchFront> MakeSearchFront() { return std::make_unique<Win32SearchFront>(); }
+
+}  // namespace testsupport
+
+namespace {
 
 RECT Inner(HWND control) {
     RECT at;
@@ -58,31 +115,6 @@ protected:
         const RECT client = Client();
         const int top = Px(1905);
         return {0, top, client.right, top + std::max(0, Px(client.bottom * tpp - 1905 - 285 - 315 - 400))};
-    }
-    std::string Cell(int row, int column) {
-        char text[512] = {};
-        NMLVDISPINFOA info{};
-        info.item.mask = LVIF_TEXT;
-        info.item.iItem = row;
-        info.item.iSubItem = column;
-        info.item.pszText = text;
-        info.item.cchTextMax = sizeof text;
-        window.listFiles().GetDispInfo(info);
-        return text;
-    }
-    void Search(const std::string& folder, const std::string& pattern, bool recurse) {
-        SetWindowTextA(window.txtPath().hWnd(), folder.c_str());
-        SetWindowTextA(window.txtFileSpec().hWnd(), pattern.c_str());
-        SendMessageA(window.chkSubDirs().hWnd(), BM_SETCHECK, recurse ? BST_CHECKED : BST_UNCHECKED, 0);
-        texts.clear();
-        SendMessageA(window.cmdSearch(), BM_CLICK, 0, 0);
-        Pump();
-    }
-    // The number the summary reports; -1 when the text is not a summary.
-    int Reported() {
-        const std::string& text = window.sbMain().SimpleText();
-        if (text.rfind("Found ", 0) != 0 || text.find(" files in ") == std::string::npos) return -1;
-        return std::stoi(text.substr(6));
     }
     static std::string Rect(const RECT& r) {
         return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
@@ -199,85 +231,6 @@ TEST_F(Win32Window, AltSPressesSearchButEnterInATextBoxDoesNot) {
     IsDialogMessageA(window.hWnd(), &altS);
     Pump();
     EXPECT_EQ(searches(), 1);
-}
-
-TEST_F(Win32Window, SearchFillsOneRowPerFileWithKeysCellsAndTheSummary) {
-    testsupport::TempTree tree{{"a.mp3", "b.txt", "S1/c.mp3", "S1/T/d.MP3", "S2/notes.txt"}};
-    tree.MapDrive('T');
-    tree.Add("a.mp3", "12345");
-    tree.Add("S1/c.mp3", "xy");
-    EXPECT_EQ(window.cFiles(), nullptr);
-    Search("T:", "*.mp3", true);
-
-    ASSERT_NE(window.cFiles(), nullptr);
-    auto& items = window.listFiles().ListItems();
-    ASSERT_EQ(items.Count(), 3);
-    const std::vector<std::string> names = {"d.MP3", "c.mp3", "a.mp3"};
-    const std::vector<std::string> folders = {"T:\\S1\\T\\", "T:\\S1\\", "T:\\"};
-    const std::vector<std::string> sizes = {"0", "2", "5"};
-    for (int row = 0; row < 3; ++row) {
-        SCOPED_TRACE(row);
-        EXPECT_EQ(items(row + 1).Key(), "KEY" + std::to_string(row + 1));
-        EXPECT_EQ(Cell(row, 0), names[static_cast<std::size_t>(row)]);
-        EXPECT_EQ(Cell(row, 1), folders[static_cast<std::size_t>(row)]);
-        EXPECT_EQ(Cell(row, 2), sizes[static_cast<std::size_t>(row)]);
-        EXPECT_TRUE(Cell(row, 3).ends_with(" UTC")) << Cell(row, 3);
-        EXPECT_TRUE(Cell(row, 4).ends_with(" UTC")) << Cell(row, 4);
-    }
-    EXPECT_EQ(Reported(), 3) << window.sbMain().SimpleText();
-}
-
-TEST_F(Win32Window, StatusCountsTheRowsAndTheBarEndsOneShortOfFull) {
-    testsupport::TempTree tree;
-    tree.MapDrive('T');
-    for (int i = 0; i < 7; ++i) tree.Add("many/f" + std::to_string(i) + ".mp3");
-    Search(tree.Windows("many"), "*.mp3", false);
-    std::vector<std::string> expected;
-    for (int i = 1; i <= 7; ++i) expected.push_back("Loading grid (" + std::to_string(i) + ")...");
-    ASSERT_EQ(texts.size(), expected.size() + 1);
-    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end() - 1), expected);
-    EXPECT_EQ(Reported(), 7);
-    EXPECT_EQ(window.pbMain().Value(), 7.0);
-    EXPECT_EQ(window.pbMain().Max(), 8.0F);
-    EXPECT_EQ(window.listFiles().Published(), 7);  // the control knows every row once the loop has run
-}
-
-TEST_F(Win32Window, NoMatchEmptiesTheGridAndLeavesTheBarEmpty) {
-    testsupport::TempTree tree{{"a.mp3"}};
-    tree.MapDrive('T');
-    Search("T:\\", "*.mp3", true);
-    ASSERT_EQ(window.listFiles().ListItems().Count(), 1);
-    Search("T:\\", "*.nothing", true);
-    EXPECT_EQ(window.listFiles().ListItems().Count(), 0);
-    EXPECT_EQ(ListView_GetItemCount(window.listFiles().hWnd()), 0);
-    EXPECT_EQ(Reported(), 0);
-    EXPECT_EQ(window.pbMain().Max(), 1.0F);
-    EXPECT_EQ(window.pbMain().Value(), 0.0);
-}
-
-TEST_F(Win32Window, BadInputNeverFailsAndReportsItsCount) {
-    testsupport::TempTree tree{{"a.mp3", "locked/x.mp3"}};
-    tree.MapDrive('T');
-    const struct {
-        const char* what;
-        std::string folder, pattern;
-    } cases[] = {
-        {"both texts empty", "", ""},
-        {"folder does not exist", "T:\\no\\such\\folder", "*.mp3"},
-        {"pattern of 10,000 characters", "T:\\", std::string(10'000, 'x')},
-        {"bytes not valid in the code page", "T:\\\xFF\xFE", "\xC3*"},
-        {"unmapped drive", "Q:\\", "*"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Search(c.folder, c.pattern, false);
-        const int reported = Reported();
-        EXPECT_GE(reported, 0) << window.sbMain().SimpleText();
-        EXPECT_EQ(window.listFiles().ListItems().Count(), reported);
-        EXPECT_EQ(window.pbMain().Max(), static_cast<float>(reported + 1));
-    }
-    Search("T:\\", "*.mp3", false);  // still usable
-    EXPECT_EQ(Reported(), 1);
 }
 
 }  // namespace

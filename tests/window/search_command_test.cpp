@@ -1,0 +1,177 @@
+// The Search command as the user sees it, the same for each front end: the
+// rows, keys and cells, the status texts, the progress bar, and input that
+// must never fail.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/window/SearchFront.h"
+
+namespace {
+
+std::u16string U16(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).u16string();
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The window on a temporary tree mapped to drive T:, with every text the
+// status bar is given recorded.
+class SearchCommand : public ::testing::Test {
+protected:
+    SearchCommand() {
+        front->sbMain().SetTextObserver([this](const std::string& text) { texts.push_back(text); });
+    }
+
+    void Search(const std::string& folder, const std::string& pattern, bool recurse) {
+        Search(U16(folder), U16(pattern), recurse);
+    }
+    void Search(const std::u16string& folder, const std::u16string& pattern, bool recurse) {
+        texts.clear();
+        front->Search(folder, pattern, recurse);
+    }
+    std::vector<std::string> Keys() {
+        std::vector<std::string> keys;
+        auto& items = front->listFiles().ListItems();
+        for (int i = 1; i <= items.Count(); ++i) keys.push_back(items(i).Key());
+        return keys;
+    }
+    // The number the summary reports; -1 when the text is not a summary.
+    int Reported() {
+        const std::string& text = front->sbMain().SimpleText();
+        const std::size_t files = text.find(" files in ");
+        const std::size_t grid = text.find(" second(s).  Loaded grid in ");
+        if (text.rfind("Found ", 0) != 0 || files == std::string::npos || grid == std::string::npos ||
+            !text.ends_with(" second(s).")) {
+            return -1;
+        }
+        return std::stoi(text.substr(6, files - 6));
+    }
+    // Each search empties the grid, then shows every row it reports.
+    void ExpectCountReported() {
+        const int reported = Reported();
+        EXPECT_GE(reported, 0) << front->sbMain().SimpleText();
+        EXPECT_EQ(front->listFiles().ListItems().Count(), reported);
+        EXPECT_EQ(front->ShownRows(), reported);
+        EXPECT_EQ(front->pbMain().Max(), static_cast<float>(reported + 1));
+    }
+
+    testsupport::TempTree tree{{"a.mp3", "b.txt", "S1/c.mp3", "S1/T/d.MP3", "S2/notes.txt"}};
+    std::string drive = tree.MapDrive('T');
+    std::unique_ptr<testsupport::SearchFront> front = testsupport::MakeSearchFront();
+    std::vector<std::string> texts;
+};
+
+TEST_F(SearchCommand, FillsOneRowPerFileWithKeysCellsAndTheSummary) {
+    tree.Add("a.mp3", "12345");
+    tree.Add("S1/c.mp3", "xy");
+    using namespace std::chrono;
+    const sys_seconds may2021 = sys_days{2021y / May / 6} + 7h + 8min + 9s;
+    std::filesystem::last_write_time(tree.path("a.mp3"), file_clock::from_sys(may2021));
+    std::filesystem::resize_file(tree.path("S1/T/d.MP3"), 5'000'000'000);  // sparse: no blocks used
+    EXPECT_EQ(front->cFiles(), nullptr);  // made by the first search
+
+    Search("T:", "*.mp3", true);
+
+    ASSERT_NE(front->cFiles(), nullptr);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"KEY1", "KEY2", "KEY3"}));
+    ASSERT_EQ(front->ShownRows(), 3);
+    // Subfolders first, depth first.
+    const std::vector<std::string> names = {"d.MP3", "c.mp3", "a.mp3"};
+    const std::vector<std::string> folders = {"S1/T/", "S1/", ""};
+    const std::vector<std::string> sizes = {"5000000000", "2", "5"};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const auto at = static_cast<std::size_t>(row);
+        EXPECT_EQ(front->Cell(row, 0), names[at]);
+        EXPECT_EQ(front->Cell(row, 1), front->ShownFolder(tree, folders[at]));
+        EXPECT_EQ(front->Cell(row, 2), sizes[at]);
+        EXPECT_TRUE(front->Cell(row, 3).ends_with(" UTC")) << front->Cell(row, 3);
+        EXPECT_TRUE(front->Cell(row, 4).ends_with(" UTC")) << front->Cell(row, 4);
+    }
+    // The time of day is in every locale's form; the year at least by its last two digits.
+    const std::string modified = front->Cell(2, 3);
+    EXPECT_TRUE(Has(modified, "7:08:09") && Has(modified, "21")) << modified;
+    EXPECT_EQ(Reported(), 3) << front->sbMain().SimpleText();
+}
+
+TEST_F(SearchCommand, StatusCountsTheRowsAndTheBarEndsOneShortOfFull) {
+    for (int i = 0; i < 7; ++i) tree.Add("many/f" + std::to_string(i) + ".mp3");
+    Search(tree.Windows("many"), "*.mp3", false);
+
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 7; ++i) expected.push_back("Loading grid (" + std::to_string(i) + ")...");
+    ASSERT_EQ(texts.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end() - 1), expected);
+    EXPECT_EQ(Reported(), 7);
+    EXPECT_EQ(front->pbMain().Value(), 7.0);
+    EXPECT_EQ(front->pbMain().Max(), 8.0F);
+    EXPECT_EQ(front->ShownRows(), 7);
+}
+
+TEST_F(SearchCommand, NoMatchEmptiesTheGridAndLeavesTheBarEmpty) {
+    Search("T:\\", "*.mp3", true);
+    ASSERT_EQ(front->listFiles().ListItems().Count(), 3);
+    Search("T:\\", "*.nothing", true);
+    EXPECT_EQ(front->listFiles().ListItems().Count(), 0);
+    EXPECT_EQ(front->ShownRows(), 0);
+    EXPECT_EQ(Reported(), 0);
+    EXPECT_TRUE(front->sbMain().SimpleText().starts_with("Found 0 files in "));
+    EXPECT_EQ(front->pbMain().Max(), 1.0F);
+    EXPECT_EQ(front->pbMain().Value(), 0.0);
+}
+
+TEST_F(SearchCommand, TwoSearchesInARowGiveTheSameRowsAndKeys) {
+    Search("T:\\", "*", true);
+    const std::vector<std::string> keys = Keys();
+    ASSERT_EQ(keys.size(), 5U);
+    std::vector<std::string> first;
+    for (int row = 0; row < 5; ++row) first.push_back(front->Cell(row, 0) + front->Cell(row, 1));
+
+    Search("T:\\", "*", true);
+    EXPECT_EQ(Keys(), keys);
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(front->Cell(row, 0) + front->Cell(row, 1), first[row]);
+}
+
+TEST_F(SearchCommand, BadInputNeverFailsAndReportsItsCount) {
+    // Lone surrogates: typed text that no code page can hold.
+    const std::u16string highSurrogate(1, u'\xD800'), lowSurrogate(1, u'\xDC00');
+    const struct {
+        const char* what;
+        std::u16string folder, pattern;
+    } cases[] = {
+        {"both texts empty", u"", u""},
+        {"folder does not exist", u"T:\\no\\such\\folder", u"*.mp3"},
+        {"pattern of 10,000 characters", u"T:\\", std::u16string(10'000, u'x')},
+        {"text not valid in the code page", u"T:\\" + highSurrogate, lowSurrogate + u"*"},
+        {"unmapped drive", u"Q:\\", u"*"},
+    };
+    testsupport::InFolder inTree(tree.root());  // so that "\" is the tree, not the whole disk
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Search(c.folder, c.pattern, true);
+        ExpectCountReported();
+    }
+    Search("T:\\", "*.mp3", false);  // still usable
+    EXPECT_EQ(Reported(), 1);
+}
+
+TEST_F(SearchCommand, AnUnreadableFolderIsSkippedAndTheRestFound) {
+    tree.Add("locked/x.mp3");
+    if (!front->MakeUnreadable(tree.path("locked").string())) {
+        GTEST_SKIP() << "no folder can be made unreadable to this user here";
+    }
+    for (const std::string folder : {"T:\\locked", "T:\\"}) {
+        SCOPED_TRACE(folder);
+        Search(folder, "*.mp3", true);
+        ExpectCountReported();
+    }
+    EXPECT_EQ(Reported(), 3);  // the readable rest of the tree
+    Search("T:\\", "*.mp3", false);  // still usable
+    EXPECT_EQ(Reported(), 1);
+}
+
+}  // namespace
