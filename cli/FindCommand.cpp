@@ -44,12 +44,6 @@ std::optional<std::string> FolderProblem(const Options& options) {
     return std::nullopt;
 }
 
-// A folder as the user reads it ("Z:\music\" gives "/music/"), so that
-// other programs can open what is listed.
-std::string HostFolder(std::string_view folder) {
-    return platform::DisplayPath(folder);
-}
-
 // A name as the host has it; only names holding the layer's stand-in for
 // "\" differ, so the others are not copied.
 std::string_view HostName(std::string_view name, std::string& scratch) {
@@ -79,7 +73,7 @@ public:
     bool Found(const search::FoundFile& file) override {
         if (file.folder != folderText_) {
             folderText_.assign(file.folder);
-            status_.lastFolder = HostFolder(file.folder);
+            status_.lastFolder = Shown(file.folder);
         }
         ++status_.found;
         AppendRow(file);
@@ -91,13 +85,17 @@ public:
         const bool root = folder.size() == rootLength_;
         anyFailed_ = true;
         if (options_.quiet && !root) return;
-        std::string shown = root ? options_.folder : HostFolder(folder);
+        std::string shown = root ? options_.folder : Shown(folder);
         if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
         Tell("cannot read " + TerminalSafe(shown, std::string::npos) + ": " + problem);
     }
 
     void Entering(std::string_view folder) override {
-        if (rootLength_ == std::string::npos) rootLength_ = folder.size();
+        if (rootLength_ == std::string::npos) {
+            rootLength_ = folder.size();
+            rootText_.assign(folder);
+            rootShown_ = platform::DisplayPath(folder);
+        }
         if (progress_) progress_->Refresh();
         out_.Tick();  // a failure shows at the next row
     }
@@ -135,6 +133,16 @@ private:
         }
     }
 
+    // A folder as the user reads it ("Z:\music\" gives "/music/"), so that
+    // other programs can open what is listed. Below the folder searched,
+    // every name came from a listing as it is on disk: only the folder
+    // typed needs looking up, and that once.
+    std::string Shown(std::string_view folder) const {
+        if (rootLength_ == std::string::npos || folder.substr(0, rootLength_) != rootText_)
+            return platform::DisplayPath(folder);
+        return rootShown_ + platform::ToHostName(folder.substr(rootLength_));
+    }
+
     // Messages never mix with the progress line: it is erased first and
     // drawn again at its next turn.
     void Tell(const std::string& text) {
@@ -149,6 +157,8 @@ private:
     std::string folderText_;
     std::string nameScratch_;
     std::size_t rootLength_ = std::string::npos;
+    std::string rootText_;   // the folder searched, and as the user reads it
+    std::string rootShown_;
     bool anyFailed_ = false;
 };
 

@@ -4,6 +4,18 @@
 
 namespace search {
 
+namespace {
+
+constexpr int kSpins = 256;
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+}  // namespace
+
 FactsAhead::FactsAhead() : helper_([this] { Run(); }) {}
 
 FactsAhead::~FactsAhead() {
@@ -21,7 +33,6 @@ std::shared_ptr<FactsAhead::Folder> FactsAhead::Offer(const platform::WalkFolder
     {
         std::lock_guard lock(mutex_);
         offered_.push_back(offered);
-        ++offers_;
     }
     wake_.notify_one();
     return offered;
@@ -29,8 +40,8 @@ std::shared_ptr<FactsAhead::Folder> FactsAhead::Offer(const platform::WalkFolder
 
 void FactsAhead::Retire(const std::shared_ptr<Folder>& folder) {
     std::lock_guard lock(mutex_);
-    const auto found = std::find(offered_.rbegin(), offered_.rend(), folder);
-    if (found != offered_.rend()) offered_.erase(std::next(found).base());
+    const auto found = std::find(offered_.begin(), offered_.end(), folder);
+    if (found != offered_.end()) offered_.erase(found);
 }
 
 void FactsAhead::Run() {
@@ -38,15 +49,12 @@ void FactsAhead::Run() {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !offered_.empty(); });
         if (stop_) return;
-        const std::shared_ptr<Folder> folder = offered_.back();
-        const std::size_t seen = offers_;
+        const std::shared_ptr<Folder> folder = offered_.front();
         lock.unlock();
-        const bool interrupted = folder->AskBackward(stop_, offers_, seen);
+        folder->AskBackward(stop_);
         lock.lock();
-        if (!interrupted) {
-            const auto found = std::find(offered_.rbegin(), offered_.rend(), folder);
-            if (found != offered_.rend()) offered_.erase(std::next(found).base());
-        }
+        const auto found = std::find(offered_.begin(), offered_.end(), folder);
+        if (found != offered_.end()) offered_.erase(found);
     }
 }
 
@@ -54,32 +62,34 @@ FactsAhead::Folder::Folder(const platform::WalkFolder& folder, std::vector<std::
     : folder_(folder),
       names_(std::move(names)),
       states_(std::make_unique<std::atomic<unsigned char>[]>(names_.size())),
-      facts_(names_.size()),
-      high_(names_.size()) {}
+      facts_(names_.size()) {}
 
-bool FactsAhead::Folder::AskBackward(const std::atomic<bool>& stop, const std::atomic<std::size_t>& offers,
-                                     std::size_t seen) {
-    while (high_ > 0) {
-        if (stop || offers != seen) return true;
-        const std::size_t k = high_ - 1;
+void FactsAhead::Folder::AskBackward(const std::atomic<bool>& stop) {
+    for (std::size_t k = names_.size(); k > 0 && !stop; --k) {
         unsigned char state = kFree;
         // The search takes files from the first on: below one it took, it took all.
-        if (!states_[k].compare_exchange_strong(state, kAsking)) break;
-        facts_[k] = folder_.Facts(names_[k]);
-        states_[k].store(kAsked, std::memory_order_release);
-        high_ = k;
+        if (!states_[k - 1].compare_exchange_strong(state, kAsking)) return;
+        facts_[k - 1] = folder_.Facts(names_[k - 1]);
+        states_[k - 1].store(kAsked, std::memory_order_release);
     }
-    high_ = 0;
-    return false;
+}
+
+void FactsAhead::Folder::AwaitAsked(std::size_t k, unsigned char state) const {
+    // The helper is a few microseconds from done: wait on the core a
+    // little before giving it away.
+    for (int spins = 0; state == kAsking; ++spins) {
+        if (spins < kSpins)
+            Pause();
+        else
+            std::this_thread::yield();
+        state = states_[k].load(std::memory_order_acquire);
+    }
 }
 
 const std::optional<platform::FileFacts>* FactsAhead::Folder::Take(std::size_t k) {
     unsigned char state = kFree;
     if (states_[k].compare_exchange_strong(state, kCallers) || state == kCallers) return nullptr;
-    while (state == kAsking) {
-        std::this_thread::yield();
-        state = states_[k].load(std::memory_order_acquire);
-    }
+    AwaitAsked(k, state);
     return &facts_[k];
 }
 
@@ -87,10 +97,7 @@ void FactsAhead::Folder::Withdraw() {
     for (std::size_t k = 0; k < names_.size(); ++k) {
         unsigned char state = kFree;
         states_[k].compare_exchange_strong(state, kCallers);
-        while (state == kAsking) {
-            std::this_thread::yield();
-            state = states_[k].load(std::memory_order_acquire);
-        }
+        AwaitAsked(k, state);
     }
 }
 

@@ -1,9 +1,11 @@
-// Asking the facts of a folder's matching files on a second thread while
-// the search reads further folders. Each file has a small state that the
-// search and the helper share: whoever takes it first asks the file system,
-// so no file is asked twice, and the search waits only for a file the
-// helper is asking at that moment. The search goes through a folder's files
-// from the first, the helper from the last, so they meet in the middle.
+// Asking the facts of the matching files of queued folders on a second
+// thread while the search reads further folders and writes rows. Folders
+// are offered in the order their rows come, and the helper takes them in
+// that order. Each file has a small state that the search and the helper
+// share: whoever takes it first asks the file system, so no file is asked
+// twice, and the search waits only for a file the helper is asking at that
+// moment. The search goes through a folder's files from the first, the
+// helper from the last, so they meet in the middle.
 #pragma once
 
 #include <atomic>
@@ -39,8 +41,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<std::shared_ptr<Folder>> offered_;  // the newest last: the search reports it first
-    std::atomic<std::size_t> offers_{0};
+    std::vector<std::shared_ptr<Folder>> offered_;  // in the order of their rows
     std::atomic<bool> stop_{false};
     std::thread helper_;
 };
@@ -61,16 +62,15 @@ private:
     enum State : unsigned char { kFree, kAsking, kAsked, kCallers };
 
     // Asks files from the last free one backwards until it meets one the
-    // search took (false: nothing is left), or until `stop` is set or
-    // `offers` moves on from `seen`, as a newer folder will be reported
-    // sooner (true).
-    bool AskBackward(const std::atomic<bool>& stop, const std::atomic<std::size_t>& offers, std::size_t seen);
+    // search took, or until `stop` is set.
+    void AskBackward(const std::atomic<bool>& stop);
+    // Returns once file k, seen in `state`, is no longer being asked.
+    void AwaitAsked(std::size_t k, unsigned char state) const;
 
     const platform::WalkFolder& folder_;
     std::vector<std::string_view> names_;
     std::unique_ptr<std::atomic<unsigned char>[]> states_;
     std::vector<std::optional<platform::FileFacts>> facts_;
-    std::size_t high_;  // files from here on are asked; touched by the helper alone
 };
 
 }  // namespace search

@@ -4,6 +4,12 @@
 // folders only; a folder above them is closed while the walk is below it
 // and opened again on the way back, so a chain of any depth stays within
 // the process's descriptor limit.
+//
+// When the files' facts are asked ahead, the walk runs ahead of the rows:
+// a folder whose subfolders are done joins a queue of folders whose rows
+// come next (with the messages about folders it could not read, in their
+// place), and the helper asks the facts of the queued files while the
+// search reads on. The queue is bounded in folders and in files.
 #include "fileclasses/SearchWalk.h"
 
 #include <deque>
@@ -20,6 +26,10 @@ namespace search {
 namespace {
 
 constexpr std::size_t kOpenLevels = 64;
+// How far the walk may run ahead of the rows: each queued folder with files
+// holds a descriptor, and every queued file its name and facts.
+constexpr std::size_t kAheadFolders = 128;
+constexpr std::size_t kAheadFiles = 8192;
 
 bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 
@@ -53,10 +63,12 @@ public:
             events_.CannotRead(path_, descent_.back().folder.Problem());
             return SearchEnd::RootUnreadable;
         }
-        while (!descent_.empty()) {
-            if (EnterNextSubfolder()) continue;
-            if (!ReportFiles()) return SearchEnd::Stopped;
-            Pop();
+        while (!descent_.empty() || !ready_.empty()) {
+            if (!descent_.empty() && (ready_.empty() || RoomAhead())) {
+                if (!EnterNextSubfolder()) Finish();
+            } else if (!ReportFront()) {
+                return SearchEnd::Stopped;
+            }
         }
         return SearchEnd::Complete;
     }
@@ -69,10 +81,21 @@ private:
         std::size_t next = 0;  // the subfolder pass's place in the listing
         std::optional<platform::FolderIdentity> identity;
         bool failed = false;  // opened again on the way back, it could not be
+    };
+
+    // A folder whose rows come next, or a message about one that could not
+    // be read. It stays where it is in the deque while the helper reads it.
+    struct Ready {
+        std::string text;
+        std::string problem;  // a message when not empty
+        Level level;
+        std::size_t files = 0;
         std::shared_ptr<FactsAhead::Folder> ahead;  // its files' facts, asked ahead
     };
 
     std::string_view FolderText(const Level& level) const { return std::string_view(path_).substr(0, level.length); }
+
+    bool RoomAhead() const { return ahead_ && ready_.size() < kAheadFolders && readyFiles_ < kAheadFiles; }
 
     // Lists the folder and makes it the deepest; false when it could not be
     // read to its end (what was read stays, as for the enumeration).
@@ -82,36 +105,13 @@ private:
         level.folder = std::move(folder);
         const bool read = level.folder.List(pattern_, listDots, options_.recursive, level.listing);
         descent_.push_back(std::move(level));
-        OfferFiles(descent_.back());
         if (descent_.size() > kOpenLevels) CloseAbove(descent_[descent_.size() - 1 - kOpenLevels]);
         return read;
     }
 
-    // The levels stay where they are in the deque while the helper reads
-    // their names.
-    void OfferFiles(Level& level) {
-        if (!ahead_) return;
-        std::vector<std::string_view> names;
-        ForEachFile(level, [&names](std::string_view name) {
-            names.push_back(name);
-            return true;
-        });
-        if (!names.empty()) level.ahead = ahead_->Offer(level.folder, std::move(names));
-    }
-
-    // The helper must be done with a folder before it is closed.
-    void Settle(Level& level) {
-        if (!level.ahead) return;
-        level.ahead->Withdraw();
-        ahead_->Retire(level.ahead);
-        level.ahead.reset();
-    }
-
     void CloseAbove(Level& level) {
         if (!level.identity) level.identity = level.folder.Identity();
-        if (!level.identity) return;
-        Settle(level);
-        level.folder.Close();
+        if (level.identity) level.folder.Close();
     }
 
     // Calls use(name) for each matching file of the level, in order, while it returns true.
@@ -149,38 +149,82 @@ private:
         platform::WalkFolder child = parent.folder.OpenChild(name, linked);
         if (!child.IsOpen()) {
             guard_.Left();
-            return events_.CannotRead(path_, child.Problem());
+            return CannotRead(child.Problem());
         }
         events_.Entering(path_);
-        if (!Push(std::move(child), true)) events_.CannotRead(path_, descent_.back().folder.Problem());
+        if (!Push(std::move(child), true)) CannotRead(descent_.back().folder.Problem());
     }
 
-    bool ReportFiles() {
-        Level& level = descent_.back();
-        if (level.failed) return true;
-        const std::string_view folder = FolderText(level);
-        std::size_t k = 0;
-        const bool complete = ForEachFile(level, [&](std::string_view name) {
-            const auto* asked = level.ahead ? level.ahead->Take(k++) : nullptr;
-            return events_.Found({folder, name, &level.folder, asked});
-        });
-        Settle(level);
-        return complete;
+    // About the folder of path_, in its place among the rows.
+    void CannotRead(const std::string& problem) {
+        Ready& message = ready_.emplace_back();
+        message.text = path_;
+        message.problem = problem;
     }
 
-    void Pop() {
+    // The deepest folder's subfolders are done: its rows join the queue,
+    // and the walk goes back to its parent.
+    void Finish() {
         guard_.Left();
-        Settle(descent_.back());
-        Level leaving = std::move(descent_.back());
+        Ready& done = ready_.emplace_back();
+        done.text.assign(FolderText(descent_.back()));
+        done.level = std::move(descent_.back());
         descent_.pop_back();
-        if (descent_.empty()) return;
+        if (!descent_.empty()) ReopenParent(done.level.folder);
+        Offer(done);
+    }
+
+    void ReopenParent(const platform::WalkFolder& child) {
         Level& parent = descent_.back();
         path_.resize(parent.length);
         if (parent.folder.IsOpen()) return;
-        parent.folder = platform::WalkFolder::Reopen(leaving.folder, path_, *parent.identity);
+        parent.folder = platform::WalkFolder::Reopen(child, path_, *parent.identity);
         if (parent.folder.IsOpen()) return;
         parent.failed = true;
-        events_.CannotRead(path_, parent.folder.Problem());
+        CannotRead(parent.folder.Problem());
+    }
+
+    // Hands the queued folder's files to the helper; a folder without any
+    // gives back its descriptor at once.
+    void Offer(Ready& done) {
+        std::vector<std::string_view> names;
+        if (!done.level.failed)
+            ForEachFile(done.level, [&](std::string_view name) {
+                ++done.files;
+                if (ahead_) names.push_back(name);
+                return true;
+            });
+        readyFiles_ += done.files;
+        if (done.files == 0)
+            done.level.folder.Close();
+        else if (ahead_)
+            done.ahead = ahead_->Offer(done.level.folder, std::move(names));
+    }
+
+    // The helper must be done with a folder before it is closed.
+    void Settle(Ready& done) {
+        if (!done.ahead) return;
+        done.ahead->Withdraw();
+        ahead_->Retire(done.ahead);
+        done.ahead.reset();
+    }
+
+    bool ReportFront() {
+        Ready& done = ready_.front();
+        bool complete = true;
+        if (!done.problem.empty()) {
+            events_.CannotRead(done.text, done.problem);
+        } else if (done.files > 0) {
+            std::size_t k = 0;
+            complete = ForEachFile(done.level, [&](std::string_view name) {
+                const auto* asked = done.ahead ? done.ahead->Take(k++) : nullptr;
+                return events_.Found({done.text, name, &done.level.folder, asked});
+            });
+        }
+        Settle(done);
+        readyFiles_ -= done.files;
+        ready_.pop_front();
+        return complete;
     }
 
     std::string path_;  // the text of the deepest folder; every open folder's text is a prefix
@@ -189,8 +233,10 @@ private:
     SearchOptions options_;
     SearchEvents& events_;
     std::deque<Level> descent_;
+    std::deque<Ready> ready_;
+    std::size_t readyFiles_ = 0;
     LinkGuard guard_;
-    // After the levels, so that the helper stops before any folder closes.
+    // After the folders, so that the helper stops before any folder closes.
     std::optional<FactsAhead> ahead_;
 };
 

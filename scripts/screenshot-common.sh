@@ -26,11 +26,18 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 exec 3>&-
 export DISPLAY=":$(head -1 "$work/display")"
 
-# Starts the window with the command given and waits until it shows; the
-# grid writes dates in the user's locale, so the picture uses a common one.
+# The grid writes dates in the user's locale, so the picture uses a common
+# one. It must be installed: Wine under a missing locale reads names in
+# 7-bit ASCII and cannot open those beyond it.
+if [ -z "${SCREENSHOT_LOCALE:-}" ]; then
+  SCREENSHOT_LOCALE=C.UTF-8
+  locale -a 2>/dev/null | grep -qix 'en_US.utf8' && SCREENSHOT_LOCALE=en_US.UTF-8
+fi
+
+# Starts the window with the command given and waits until it shows.
 # Sets $window; fails when no window shows within a minute.
 start_window() {
-  LC_ALL=${SCREENSHOT_LOCALE:-en_US.UTF-8} "$@" >/dev/null 2>&1 &
+  LC_ALL=$SCREENSHOT_LOCALE "$@" >/dev/null 2>&1 &
   pids+=($!)
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -1)
   if [ -z "$window" ]; then

@@ -20,7 +20,10 @@ namespace platform::posix {
 namespace {
 
 constexpr std::size_t kNameField = sizeof(api::WIN32_FIND_DATAA::cFileName);
-constexpr std::size_t kReadBuffer = std::size_t{1} << 20;
+// Room for a few thousand entries: most folders are read in one call, and
+// a huge one costs a call per few thousand names, not a megabyte that stays
+// resident once it was filled.
+constexpr std::size_t kReadBuffer = std::size_t{256} << 10;
 
 // Attributes of an entry whose type the folder did not record, or of a
 // link: the only entries that cost a stat.

@@ -36,6 +36,4 @@ inline search::SearchEnd Search(const std::string& spec, Recorder& recorder, boo
     return search::SearchTree(spec, {true, followLinks, factsAhead}, recorder);
 }
 
-// Far deeper than the process may hold descriptors for, a folder above the
-// ones held open must be opened again on the way back, with its facts.
 }  // namespace walktest

@@ -16,10 +16,14 @@ using walktest::Search;
 TEST(SearchTree, StopsWhenAskedAndReportsWhatItCannotRead) {
     TempTree tree({"A/a.mp3", "B/b.mp3", "c.mp3"});
     tree.MapDrive('X');
-    Recorder first;
-    first.stopAfter = 1;
-    EXPECT_EQ(Search("X:\\*.mp3", first), search::SearchEnd::Stopped);
-    EXPECT_EQ(first.files, std::vector<std::string>{"X:\\A\\a.mp3"});
+    const int before = testsupport::OpenDescriptorCount();
+    for (const bool factsAhead : {false, true}) {
+        Recorder first;
+        first.stopAfter = 1;
+        EXPECT_EQ(Search("X:\\*.mp3", first, false, factsAhead), search::SearchEnd::Stopped);
+        EXPECT_EQ(first.files, std::vector<std::string>{"X:\\A\\a.mp3"});
+        EXPECT_EQ(testsupport::OpenDescriptorCount(), before);
+    }
 
     Recorder missing;
     EXPECT_EQ(Search("X:\\nothing\\*.mp3", missing), search::SearchEnd::RootUnreadable);
@@ -27,6 +31,26 @@ TEST(SearchTree, StopsWhenAskedAndReportsWhatItCannotRead) {
     ASSERT_EQ(missing.failures.size(), 1u);
     EXPECT_EQ(missing.failures[0].rfind("X:\\nothing\\: ", 0), 0u) << missing.failures[0];
     EXPECT_GT(missing.failures[0].size(), std::string("X:\\nothing\\: ").size());
+}
+
+// With the facts asked ahead the walk runs ahead of the rows, by more
+// folders than it queues at once here: the rows, their order and their
+// facts must be those of the plain walk.
+TEST(SearchTree, FactsAskedAheadKeepTheRowsAndTheirOrder) {
+    TempTree tree;
+    for (int i = 0; i < 300; ++i) {
+        const std::string folder = "F" + std::to_string(i) + (i % 3 == 0 ? "/sub/" : "/");
+        tree.Add(folder + "one.mp3", std::string(static_cast<std::size_t>(i), 'x'));
+        tree.Add(folder + "Two.MP3", "ab");
+        tree.Add(folder + "skip.txt");
+    }
+    tree.MapDrive('X');
+    Recorder plain, ahead;
+    Search("X:\\*.mp3", plain);
+    Search("X:\\*.mp3", ahead, false, true);
+    EXPECT_EQ(plain.files.size(), 600u);
+    EXPECT_EQ(ahead.files, plain.files);
+    EXPECT_EQ(ahead.sizes, plain.sizes);
 }
 
 }  // namespace
