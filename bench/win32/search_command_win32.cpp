@@ -7,6 +7,7 @@
 // FOLDER is typed as the window's user types it (Z:\... under Wine). For
 // each tree and the patterns *.mp3 and *, one line of medians:
 //   rows  search_s (LoadFiles)  grid_s (filling the grid)  grid_us_per_row
+//   facts_us_per_row (the three file facts of a row alone, no control)
 // and at the end the median time of one GetFileAttributesA on the first
 // folder (what the system adds to each call it serves) and of one
 // GetFileInformationByHandle on it (which asks for the volume too).
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "fileclasses/colFiles.h"
 #include "ui/win32/frmTestFileSearch.h"
 
 namespace {
@@ -39,6 +41,21 @@ void Pump() {
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 }
 
+// What the grid asks the file objects for each row, without any control:
+// the part of a row's cost that is the system's.
+double FactsMicrosecondsPerRow(const std::string& spec) {
+    colFiles files;
+    files.LoadFiles(spec, true);
+    const auto start = Clock::now();
+    for (std::int32_t i = 1; i <= files.Count(); ++i) {
+        const auto file = files.Item(i);
+        (void)file->lSize();
+        (void)file->dLastModified();
+        (void)file->dCreated();
+    }
+    return files.Count() ? Seconds(Clock::now() - start) * 1e6 / files.Count() : 0.0;
+}
+
 void SearchCommand(frmTestFileSearch& window, const std::string& name, const std::string& folder,
                    const std::string& pattern) {
     SetWindowTextA(window.txtPath().hWnd(), folder.c_str());
@@ -53,8 +70,9 @@ void SearchCommand(frmTestFileSearch& window, const std::string& name, const std
         grid.push_back(Seconds(window.LastSearchTimes().grid));
     }
     const int rows = window.listFiles().ListItems().Count();
-    std::printf("SearchCommand/%s/%s rows=%d search_s=%.3f grid_s=%.3f grid_us_per_row=%.2f\n", name.c_str(),
-                pattern.c_str(), rows, Median(search), Median(grid), rows ? Median(grid) * 1e6 / rows : 0.0);
+    std::printf("SearchCommand/%s/%s rows=%d search_s=%.3f grid_s=%.3f grid_us_per_row=%.2f facts_us_per_row=%.2f\n",
+                name.c_str(), pattern.c_str(), rows, Median(search), Median(grid),
+                rows ? Median(grid) * 1e6 / rows : 0.0, FactsMicrosecondsPerRow(folder + "\\" + pattern));
     std::fflush(stdout);
 }
 
