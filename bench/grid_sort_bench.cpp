@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 
+#include "bench/Timing.h"
 #include "ui/qt/frmTestFileSearch.h"
 
 namespace {
@@ -41,7 +42,7 @@ void Fill(frmTestFileSearch& window, std::int32_t n) {
     QApplication::processEvents();
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using bench::Seconds;
 
 void GridShown(benchmark::State& state) {
     frmTestFileSearch window;

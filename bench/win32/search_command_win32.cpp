@@ -21,20 +21,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "fileclasses/colFiles.h"
 #include "ui/win32/frmTestFileSearch.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using bench::Clock;
+using bench::Median;
+using bench::Seconds;
 
 void Pump() {
     MSG message;
