@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fileclasses/clsFile.h"
 #include "platform/runtime/Collection.h"
@@ -41,6 +42,15 @@ public:
     void Remove(std::int32_t position);
     void Remove(const std::string& key);
 
+    // A folder the last LoadFiles could not open or read to its end, with
+    // the system's reason; the search went on without it.
+    struct FolderNotRead {
+        std::string folder;
+        std::string problem;
+    };
+    // In the order the search met them; empty when every folder was read.
+    const std::vector<FolderNotRead>& FoldersNotRead() const { return notRead_; }
+
     // Enumeration in position order: for (const auto& file : files) ...
     Files::const_iterator begin() const { return mCol.begin(); }
     Files::const_iterator end() const { return mCol.end(); }
@@ -49,5 +59,6 @@ private:
     class Search;  // the depth-first walk behind LoadFiles
 
     Files mCol;
+    std::vector<FolderNotRead> notRead_;
     std::int32_t iDepth = 0;
 };
