@@ -1,5 +1,6 @@
 #include "cli/FindCommand.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "cli/Formats.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
+#include "cli/Patterns.h"
 #include "cli/Progress.h"
 #include "cli/Terminal.h"
 #include "fileclasses/SearchWalk.h"
@@ -32,15 +34,36 @@ void Say(const std::string& text) { WriteAll(kErr, std::string(kProgram) + ": " 
 // FOLDER as the search takes it: a Linux path ("/x", "~/x") as its Windows text.
 std::string SearchFolder(const Options& options) { return platform::FromUserFolder(options.folder); }
 
-// Why FOLDER cannot be searched, or nothing when it can. An empty FOLDER
-// means the root of the current drive, as "\" does.
-std::optional<std::string> FolderProblem(const Options& options) {
-    const std::string& folder = options.folder;
-    const std::string windows = SearchFolder(options);
-    const std::int32_t attributes = ts::GetAttributes(windows.empty() ? "\\" : windows);
-    if (attributes == -1) return "no such folder: " + folder;
+// Why a folder cannot be searched, or nothing when it can; `shown` is how
+// the user typed it.
+std::optional<std::string> FolderProblem(const std::string& windows, const std::string& shown) {
+    const std::int32_t attributes = ts::GetAttributes(windows);
+    if (attributes == -1) return "no such folder: " + ArgumentText(shown);
     if ((attributes & static_cast<std::int32_t>(api::FILE_ATTRIBUTE_DIRECTORY)) == 0)
-        return "not a folder: " + folder;
+        return "not a folder: " + ArgumentText(shown);
+    return std::nullopt;
+}
+
+// The folder a search begins in: FOLDER, then the subfolders the patterns
+// name, as the search takes it and as the user typed it.
+struct Start {
+    std::string windows;  // ends with "\"
+    std::string shown;
+};
+
+// FOLDER and then each subfolder of the patterns in turn, so that the
+// message names the first one missing.
+std::optional<std::string> StartProblem(const Options& options, const PatternPath& path, Start& start) {
+    start.windows = SearchFolder(options);
+    start.shown = options.folder;
+    if (auto problem = FolderProblem(start.windows, start.shown)) return problem;
+    for (const auto& folder : path.folders) {
+        start.windows = ts::EnsureEndsWith(start.windows, "\\") + folder;
+        if (!platform::IsPathSeparator(start.shown.back())) start.shown += platform::kHostSeparator;
+        start.shown += folder;
+        if (auto problem = FolderProblem(start.windows, start.shown)) return problem;
+    }
+    start.windows = ts::EnsureEndsWith(start.windows, "\\");
     return std::nullopt;
 }
 
@@ -61,8 +84,12 @@ void AppendHeader(std::string& out, const Options& options) {
 // Writes each file as it is found; remembers whether a folder failed.
 class Listing : public search::SearchEvents {
 public:
-    explicit Listing(const Options& options)
-        : options_(options), out_(kOut, IsTerminal(kOut)) {
+    Listing(const Options& options, std::string rootTyped)
+        : options_(options),
+          out_(kOut, IsTerminal(kOut)),
+          rootTyped_(std::move(rootTyped)),
+          withFacts_(!options.null || options.filters.Any()),
+          safe_(IsTerminal(kOut)) {
         // The rows themselves show progress on a terminal.
         if (IsTerminal(kErr) && !IsTerminal(kOut))
             progress_.emplace(status_, [](std::string_view text) { WriteAll(kErr, text); },
@@ -70,13 +97,20 @@ public:
         AppendHeader(out_.Buffer(), options_);
     }
 
+    // Whether the rows need each file's facts; the search then asks them ahead.
+    bool WithFacts() const { return withFacts_; }
+
     bool Found(const search::FoundFile& file) override {
+        std::optional<platform::FileFacts> facts;
+        if (withFacts_) facts = file.Facts();
+        if (!options_.filters.Keep(facts)) return true;
         if (file.folder != folderText_) {
             folderText_.assign(file.folder);
             status_.lastFolder = Shown(file.folder);
+            rowFolder_ = safe_ ? TerminalSafe(status_.lastFolder, std::string::npos) : status_.lastFolder;
         }
         ++status_.found;
-        AppendRow(file);
+        AppendRow(file, facts);
         if (progress_) progress_->Refresh();
         return out_.Written();
     }
@@ -85,9 +119,9 @@ public:
         const bool root = folder.size() == rootLength_;
         anyFailed_ = true;
         if (options_.quiet && !root) return;
-        std::string shown = root ? options_.folder : Shown(folder);
+        std::string shown = root ? rootTyped_ : Shown(folder);
         if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
-        Tell("cannot read " + TerminalSafe(shown, std::string::npos) + ": " + problem);
+        Tell("cannot read " + (root ? ArgumentText(shown) : TerminalSafe(shown, std::string::npos)) + ": " + problem);
     }
 
     void Entering(std::string_view folder) override {
@@ -111,15 +145,17 @@ public:
     bool AnyFailed() const { return anyFailed_; }
 
 private:
-    void AppendRow(const search::FoundFile& file) {
+    void AppendRow(const search::FoundFile& file, const std::optional<platform::FileFacts>& facts) {
         std::string& out = out_.Buffer();
-        const std::string_view name = HostName(file.name, nameScratch_);
+        std::string_view name = HostName(file.name, nameScratch_);
+        // On a terminal a name must not act on it (an escape sequence in a name).
+        if (safe_) name = nameScratch_ = TerminalSafe(name, std::string::npos);
         if (options_.null) {
-            out += status_.lastFolder;
+            out += rowFolder_;
             return AppendNull(out, name);
         }
-        Row row{name, status_.lastFolder};
-        if (const auto facts = file.Facts()) {
+        Row row{name, rowFolder_};
+        if (facts) {
             row.size = facts->size;
             row.modified = ts::FileTimeToDate(facts->written);
             row.created = ts::FileTimeToDate(facts->created);
@@ -155,10 +191,14 @@ private:
     SearchStatus status_;
     std::optional<ProgressLine> progress_;
     std::string folderText_;
+    std::string rowFolder_;  // the last folder as rows show it
     std::string nameScratch_;
     std::size_t rootLength_ = std::string::npos;
     std::string rootText_;   // the folder searched, and as the user reads it
     std::string rootShown_;
+    std::string rootTyped_;  // as the user typed it, for messages
+    bool withFacts_;
+    bool safe_;  // the rows go to a terminal
     bool anyFailed_ = false;
 };
 
@@ -166,6 +206,25 @@ std::string Summary(std::int32_t count, std::chrono::steady_clock::duration elap
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", std::chrono::duration<double>(elapsed).count());
     return "Found " + std::to_string(count) + " files in " + seconds + " second(s).\n";
+}
+
+// Writes the help or the version; says why when it could not.
+int Show(const std::string& text, const char* what) {
+    errno = 0;
+    if (WriteAll(kOut, text)) return kExitOk;
+    Say(std::string("cannot write the ") + what + ": " + std::strerror(errno != 0 ? errno : EIO));
+    return kExitFailure;
+}
+
+search::SearchOptions SearchOptionsOf(const Options& options, const Listing& listing) {
+    search::SearchOptions searchOptions;
+    searchOptions.recursive = options.recursive;
+    searchOptions.followLinks = options.followLinks;
+    searchOptions.factsAhead = listing.WithFacts();
+    for (std::size_t i = 1; i < options.patterns.size(); ++i)
+        searchOptions.morePatterns.push_back(SplitPattern(options.patterns[i]).name);
+    searchOptions.skipFolders = options.excludes;
+    return searchOptions;
 }
 
 }  // namespace
@@ -179,21 +238,17 @@ int RunFind(const std::vector<std::string>& args) {
         Say(parsed.error + " (see '" + std::string(kProgram) + " --help')");
         return kExitUsage;
     }
-    if (options.help) return WriteAll(kOut, HelpText()) ? kExitOk : kExitFailure;
-    if (options.version)
-        return WriteAll(kOut, std::string(kProgram) + " " TARNWICK_VERSION "\n") ? kExitOk : kExitFailure;
-    if (auto problem = FolderProblem(options)) {
+    if (options.help) return Show(HelpText(), "help");
+    if (options.version) return Show(std::string(kProgram) + " " TARNWICK_VERSION "\n", "version");
+    const PatternPath first = SplitPattern(options.patterns.front());
+    Start from;
+    if (auto problem = StartProblem(options, first, from)) {
         Say(*problem);
         return kExitFailure;
     }
 
-    Listing listing(options);
-    search::SearchOptions searchOptions;
-    searchOptions.recursive = options.recursive;
-    searchOptions.followLinks = options.followLinks;
-    searchOptions.factsAhead = !options.null;
-    const search::SearchEnd end =
-        search::SearchTree(ts::EnsureEndsWith(SearchFolder(options), "\\") + options.pattern, searchOptions, listing);
+    Listing listing(options, from.shown);
+    const search::SearchEnd end = search::SearchTree(from.windows + first.name, SearchOptionsOf(options, listing), listing);
     if (const int error = listing.Finish(); error != 0) {
         Say(std::string("cannot write the listing: ") + std::strerror(error));
         return kExitFailure;

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "cli/Patterns.h"
+#include "cli/SafeText.h"
+
 namespace cli {
 
 namespace {
@@ -21,7 +24,7 @@ std::optional<Format> FormatNamed(const std::string& name) {
 // Walks the arguments once; the first problem found is the one reported.
 class Parser {
 public:
-    explicit Parser(const std::vector<std::string>& args) : args_(args) {}
+    Parser(const std::vector<std::string>& args, std::chrono::system_clock::time_point now) : args_(args), now_(now) {}
 
     ParsedArguments Run() {
         for (next_ = 0; next_ < args_.size() && result_.error.empty();) {
@@ -45,12 +48,13 @@ private:
     }
 
     void Positional(const std::string& arg) {
+        std::vector<std::string>& patterns = result_.options.patterns;
         if (positionals_ == 0)
             result_.options.folder = arg;
         else if (positionals_ == 1)
-            result_.options.pattern = arg;
+            patterns = {arg};
         else
-            Fail("unexpected argument '" + arg + "'");
+            patterns.push_back(arg);
         ++positionals_;
     }
 
@@ -58,11 +62,12 @@ private:
         const auto equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         Options& options = result_.options;
-        if (name == "--format") {
-            SetFormat(equals != std::string::npos ? std::optional(arg.substr(equals + 1)) : TakeValue(name));
+        if (TakesValue(name)) {
+            const auto value = equals != std::string::npos ? std::optional(arg.substr(equals + 1)) : TakeValue(name);
+            if (value) SetValue(name, *value);
             return;
         }
-        if (equals != std::string::npos) return Fail("option '" + name + "' takes no value");
+        if (equals != std::string::npos) return Fail("option " + Quoted(name) + " takes no value");
         if (name == "--recursive")
             options.recursive = true;
         else if (name == "--header")
@@ -78,7 +83,42 @@ private:
         else if (name == "--version")
             options.version = true;
         else
-            Fail("unknown option '" + name + "'");
+            Fail("unknown option " + Quoted(name));
+    }
+
+    static bool TakesValue(const std::string& name) {
+        for (const char* known : {"--format", "--exclude", "--size", "--newer", "--older", "--created-newer",
+                                  "--created-older"})
+            if (name == known) return true;
+        return false;
+    }
+
+    void SetValue(const std::string& name, const std::string& value) {
+        if (name == "--format") return SetFormat(value);
+        if (name == "--exclude") return AddExclude(value);
+        if (name == "--size") return AddSize(value);
+        const bool created = name.rfind("--created-", 0) == 0;
+        const bool newer = name.size() >= 5 && name.compare(name.size() - 5, 5, "newer") == 0;
+        AddDate(name, value, created ? DateFilter::Column::Created : DateFilter::Column::Modified, newer);
+    }
+
+    void AddExclude(const std::string& value) {
+        if (value.empty()) return Fail("--exclude '': give a folder name, such as node_modules or '.*'");
+        if (value.find_first_of("\\/") != std::string::npos)
+            return Fail("--exclude " + Quoted(value) + ": give a folder name, not a path");
+        result_.options.excludes.push_back(value);
+    }
+
+    void AddSize(const std::string& value) {
+        if (const auto filter = ParseSize(value)) return result_.options.filters.sizes.push_back(*filter);
+        Fail("--size " + Quoted(value) + ": give [+-]N[k|M|G], such as +100M (more than 100 MiB) or -1k");
+    }
+
+    void AddDate(const std::string& name, const std::string& value, DateFilter::Column column, bool newer) {
+        if (const auto instant = ParseWhen(value, now_))
+            return result_.options.filters.dates.push_back({column, newer, *instant});
+        Fail(name + " " + Quoted(value) +
+             ": give a date (2024-06-01, 2024-06-01T12:00Z) or a time back from now (7d, 12h)");
     }
 
     void ShortOptions(const std::string& arg) {
@@ -89,36 +129,51 @@ private:
                 case 'L': result_.options.followLinks = true; break;
                 case 'q': result_.options.quiet = true; break;
                 case 'h': result_.options.help = true; break;
-                default: return Fail("unknown option '-" + std::string(1, arg[i]) + "'");
+                default: return Fail("unknown option " + Quoted("-" + std::string(1, arg[i])));
             }
         }
     }
 
     std::optional<std::string> TakeValue(const std::string& name) {
         if (next_ < args_.size()) return args_[next_++];
-        Fail("option '" + name + "' needs a value");
+        Fail("option " + Quoted(name) + " needs a value");
         return std::nullopt;
     }
 
-    void SetFormat(const std::optional<std::string>& value) {
-        if (!value) return;
+    void SetFormat(const std::string& value) {
         formatGiven_ = true;
-        if (auto format = FormatNamed(*value))
+        if (auto format = FormatNamed(value))
             result_.options.format = *format;
         else
-            Fail("unknown format '" + *value + "' (tsv, csv or json)");
+            Fail("unknown format " + Quoted(value) + " (tsv, csv or json)");
     }
 
     void CheckCombination() {
         const Options& options = result_.options;
         if (options.help || options.version) return;
         if (positionals_ == 0) return Fail("missing FOLDER");
+        // An empty FOLDER, as an unset shell variable gives, must not mean the whole drive.
+        if (options.folder.empty()) return Fail("FOLDER is empty (''); give '.' for the current folder");
+        CheckPatterns();
         if (options.null && formatGiven_) return Fail("--null prints names only; it takes no --format");
         if (options.header && (options.null || options.format == Format::Json))
             return Fail("--header goes with tsv (csv always has one)");
     }
 
+    // Each pattern stays inside FOLDER, and all look in the same subfolder.
+    void CheckPatterns() {
+        const std::vector<std::string>& patterns = result_.options.patterns;
+        for (const auto& pattern : patterns)
+            if (const auto problem = PatternProblem(pattern)) return Fail(*problem);
+        const std::string folder = SplitPattern(patterns.front()).FolderText();
+        for (const auto& pattern : patterns)
+            if (SplitPattern(pattern).FolderText() != folder)
+                return Fail("PATTERNs " + Quoted(patterns.front()) + " and " + Quoted(pattern) +
+                            " look in different subfolders; give them one each in a search of its own");
+    }
+
     const std::vector<std::string>& args_;
+    std::chrono::system_clock::time_point now_;
     std::size_t next_ = 0;
     std::size_t positionals_ = 0;
     bool onlyPositionals_ = false;
@@ -128,71 +183,14 @@ private:
 
 }  // namespace
 
-ParsedArguments ParseArguments(const std::vector<std::string>& args) { return Parser(args).Run(); }
+ParsedArguments ParseArguments(const std::vector<std::string>& args, std::chrono::system_clock::time_point now) {
+    return Parser(args, now).Run();
+}
 
 std::vector<std::string> FormatNames() {
     std::vector<std::string> names;
     for (const auto& known : kFormats) names.emplace_back(known.name);
     return names;
-}
-
-std::string HelpText() {
-    return R"(Usage: tarnwick-find [OPTIONS] FOLDER [PATTERN]
-
-Lists the files in FOLDER whose names match PATTERN (default *), one row per
-file: name, folder, size in bytes, last modified, created. Dates are ISO 8601
-in UTC. Subfolders come before a folder's own files. Rows are written as
-they are found. Where nothing can be learnt about a file (it vanished, or it
-is a link to nothing), its size and dates are empty (null in JSON).
-
-Linked folders (symbolic links to folders) are not entered and not listed,
-so a search never leaves FOLDER. -L enters them with the window's rules: never
-one that leads back to a folder the search is inside, no folder more than
-once by way of links, and no link on the kernel's own views (/proc, /sys).
-Links to files are listed like the files they lead to.
-
-FOLDER is a path such as /home/me/Music, Music (relative to the current
-folder) or Z:\home\me (Z: is /). PATTERN uses * (any run of characters) and
-? (one character) and ignores letter case: '*.mp3' also finds SONG.MP3.
-Quote it, so that the shell leaves it alone.
-
-Options:
-  -r, --recursive       search the subfolders too
-  -L, --follow          enter linked folders too (see above)
-      --format FORMAT   tsv (default): tab-separated, names exactly as stored;
-                        csv: RFC 4180 quoting, UTF-8, CRLF, a header line;
-                        json: JSON Lines, one object per file, with "size" a
-                          number; a name that is not valid UTF-8 shows U+FFFD
-                          in "name"/"folder" and its exact bytes in base64 in
-                          "name_base64"/"folder_base64"
-      --header          start TSV output with a header line
-  -q, --quiet           say nothing about subfolders that cannot be read
-                          (the exit status still tells)
-  -0, --null            print only the full names, each ended by NUL
-                          (for xargs -0); names exactly as stored
-  -h, --help            show this help and exit
-      --version         show the version and exit
-
-A folder that cannot be read (no permission, vanished, I/O error) is
-reported on standard error as "tarnwick-find: cannot read FOLDER: REASON"
-and the search goes on. A summary goes to standard error at the end:
-"Found N files in S second(s)." When standard error is a terminal but the
-listing goes elsewhere and the search takes more than half a second, a
-progress line shows the files found so far and where the last one was
-found; it is erased at the end.
-
-Exit status: 0 when every folder was searched (also when nothing was found);
-1 when FOLDER does not exist, is not a folder or cannot be read, when any
-subfolder could not be read, or when the output could not be written (the
-search stops at the first failed write); 2 for a usage error.
-
-Examples:
-  # every mp3 below ~/Music, as a spreadsheet
-  tarnwick-find -r --format csv ~/Music '*.mp3' > music.csv
-
-  # remove the *.tmp files below /tmp/build, whatever their names hold
-  tarnwick-find -r -0 /tmp/build '*.tmp' | xargs -0 rm --
-)";
 }
 
 }  // namespace cli

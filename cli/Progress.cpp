@@ -1,16 +1,10 @@
 #include "cli/Progress.h"
 
-#include "platform/runtime/CaseFold.h"
-
 namespace cli {
 
 namespace {
 
 constexpr std::string_view kEraseLine = "\r\x1b[K";
-
-// C0 controls, DEL, and C1 controls (U+0080 to U+009F, which some terminals
-// act on as they do on ESC sequences); bytes that are not UTF-8 too.
-bool IsUnsafe(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= rt::kInvalidByteBase; }
 
 }  // namespace
 
@@ -41,19 +35,6 @@ std::string ProgressLine::Text() {
     std::string text = "Searching: " + std::to_string(status_.found) + " files found";
     if (status_.found == 0) return text;
     return text + ", last in " + status_.lastFolder;
-}
-
-std::string TerminalSafe(std::string_view text, std::size_t columns) {
-    std::string out;
-    std::size_t shown = 0;
-    for (std::size_t pos = 0; pos < text.size() && shown < columns; ++shown) {
-        const std::size_t start = pos;
-        if (IsUnsafe(rt::NextCodePoint(text, pos)))
-            out += '?';
-        else
-            out.append(text, start, pos - start);
-    }
-    return out;
 }
 
 }  // namespace cli

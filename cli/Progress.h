@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/SafeText.h"
 #include "fileclasses/colFiles.h"
 
 namespace cli {
@@ -56,9 +57,5 @@ private:
     bool drawn_ = false;
     double value_ = 0;
 };
-
-// The text with control characters shown as "?", cut to at most `columns`
-// characters (UTF-8 sequences count as one and are never split).
-std::string TerminalSafe(std::string_view text, std::size_t columns);
 
 }  // namespace cli

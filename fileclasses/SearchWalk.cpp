@@ -35,19 +35,25 @@ bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 
 bool HasAttribute(std::uint32_t attributes, std::uint32_t bit) { return (attributes & bit) != 0; }
 
+std::vector<std::string> NamePatterns(std::string_view first, const std::vector<std::string>& more) {
+    std::vector<std::string> names{std::string(first)};
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+}
+
 class Walk {
 public:
     // The split is the enumeration's own, as for LoadFiles.
     Walk(const std::string& fileSpec, const SearchOptions& options, SearchEvents& events)
         : path_(platform::SplitSearchPath(fileSpec).folder),
           patternText_(platform::SplitSearchPath(fileSpec).pattern),
-          pattern_(patternText_),
+          pattern_(NamePatterns(patternText_, options.morePatterns), options.skipFolders),
           options_(options),
           events_(events),
           guard_([this](std::size_t depth) { return std::string(FolderText(descent_[depth])); }) {
         // An empty pattern matches nothing in any folder; walking a whole
         // drive for it would only keep the caller waiting.
-        if (patternText_.empty()) options_.recursive = false;
+        if (patternText_.empty() && options_.morePatterns.empty()) options_.recursive = false;
         if (options_.factsAhead) ahead_.emplace();
     }
 

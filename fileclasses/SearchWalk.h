@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/FolderWalk.h"
 
@@ -45,6 +46,12 @@ struct SearchOptions {
     // The caller will ask every file's facts: a second thread asks them
     // ahead, while the search reads further folders.
     bool factsAhead = false;
+    // More name patterns for the folder of the search text: a file is
+    // found when its pattern or any of these chooses it.
+    std::vector<std::string> morePatterns;
+    // Subfolders whose names any of these patterns matches are left out:
+    // neither read nor entered.
+    std::vector<std::string> skipFolders;
 };
 
 enum class SearchEnd {

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const helpdoc::Help help = helpdoc::Parse(cli::HelpText());
+        const helpdoc::Help help = helpdoc::Parse(cli::HelpText(cli::HelpSystem::Linux));
         const std::vector<std::string> formats = cli::FormatNames();
         std::string formatWords;
         for (const auto& name : formats) formatWords += (formatWords.empty() ? "" : " ") + name;

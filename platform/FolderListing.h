@@ -35,6 +35,8 @@ public:
         }
         for (Entry& entry : entries_) entry.matches = &entry == chosen;
     }
+    // Sets whether the entry counts as chosen by the search patterns.
+    void Mark(std::size_t i, bool matches) { entries_[i].matches = matches; }
     // Drops the entries the pattern did not choose.
     void DropUnmatched();
     // Empties the listing; one that grew large gives its memory back.

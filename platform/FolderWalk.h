@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fsutil/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
@@ -67,10 +68,14 @@ private:
     std::string problem_;
 };
 
-// A search pattern prepared once for every folder of a walk.
+// Search patterns prepared once for every folder of a walk: an entry is
+// listed when any of the name patterns chooses it, as each alone would (a
+// pattern without wildcards choosing one entry); a subfolder whose name any
+// of the skip patterns matches is left out, so the walk never enters it.
 class WalkFolder::Pattern {
 public:
     explicit Pattern(std::string_view text);
+    Pattern(const std::vector<std::string>& names, const std::vector<std::string>& skipFolders);
     ~Pattern();
     Pattern(const Pattern&) = delete;
     Pattern& operator=(const Pattern&) = delete;

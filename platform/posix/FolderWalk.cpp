@@ -38,11 +38,19 @@ const char* HostElement(std::string_view name) {
 }  // namespace
 
 struct WalkFolder::Pattern::Prepared {
-    explicit Prepared(std::string_view text) : pattern(text) {}
-    posix::WildcardPattern pattern;
+    std::vector<posix::WildcardPattern> names;
+    std::vector<posix::WildcardPattern> skipFolders;
 };
 
-WalkFolder::Pattern::Pattern(std::string_view text) : prepared_(std::make_unique<Prepared>(text)) {}
+WalkFolder::Pattern::Pattern(std::string_view text) : prepared_(std::make_unique<Prepared>()) {
+    prepared_->names.emplace_back(text);
+}
+
+WalkFolder::Pattern::Pattern(const std::vector<std::string>& names, const std::vector<std::string>& skipFolders)
+    : prepared_(std::make_unique<Prepared>()) {
+    for (const auto& text : names) prepared_->names.emplace_back(text);
+    for (const auto& text : skipFolders) prepared_->skipFolders.emplace_back(text);
+}
 
 WalkFolder::Pattern::~Pattern() = default;
 
@@ -81,7 +89,8 @@ WalkFolder WalkFolder::Reopen(const WalkFolder& child, std::string_view folderTe
 }
 
 bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
-    if (posix::ListFolder(Fd(handle_), pattern.prepared_->pattern, listDots, withFolders, out)) return true;
+    const posix::ListPatterns patterns{pattern.prepared_->names, pattern.prepared_->skipFolders};
+    if (posix::ListFolder(Fd(handle_), patterns, listDots, withFolders, out)) return true;
     problem_ = std::strerror(errno);
     return false;
 }

@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "fsutil/mAPIConstants.h"
 #include "platform/HostPaths.h"
@@ -67,7 +70,13 @@ char* ReadBuffer() {
     return buffer.get();
 }
 
-bool ReadEntries(int folder, const WildcardPattern& pattern, bool withFolders, FolderListing& out) {
+bool AnyMatches(std::span<const WildcardPattern> patterns, std::string_view name) {
+    return std::any_of(patterns.begin(), patterns.end(), [name](const WildcardPattern& p) { return p.Matches(name); });
+}
+
+bool IsFolder(api::DWORD attributes) { return (attributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0; }
+
+bool ReadEntries(int folder, const ListPatterns& patterns, bool withFolders, FolderListing& out) {
     DirectoryReader reader(folder, ReadBuffer(), kReadBuffer);
     DirectoryEntry entry{};
     std::string mapped;
@@ -80,25 +89,62 @@ bool ReadEntries(int folder, const WildcardPattern& pattern, bool withFolders, F
         }
         // A name the record cannot hold whole could not be reached again.
         if (name.size() >= kNameField) continue;
-        const bool matches = pattern.Matches(name);
+        const bool matches = AnyMatches(patterns.names, name);
         if (!matches && !(withFolders && MayBeFolder(entry.type))) continue;
         const api::DWORD attributes = Attributes(name, FactsOf(folder, entry));
-        if (matches || (attributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0) out.Append(name, attributes, matches);
+        // A skipped folder is never listed, so nothing below it is read.
+        if (IsFolder(attributes) && AnyMatches(patterns.skipFolders, name)) continue;
+        if (matches || IsFolder(attributes)) out.Append(name, attributes, matches);
     }
     return !reader.failed();
+}
+
+// The first entry a pattern without wildcards matches, its own letter case first.
+std::optional<std::size_t> ChosenEntry(const WildcardPattern& pattern, const FolderListing& listing) {
+    std::optional<std::size_t> chosen;
+    for (std::size_t i = 0; i < listing.Size(); ++i) {
+        if (!pattern.Matches(listing.Name(i))) continue;
+        if (!chosen) chosen = i;
+        if (pattern.IsExactly(listing.Name(i))) return i;
+    }
+    return chosen;
+}
+
+// Each pattern without wildcards keeps one entry, as it would alone; the
+// entries the other patterns match stay.
+void KeepOneMatchEach(std::span<const WildcardPattern> patterns, FolderListing& out) {
+    if (patterns.size() == 1) {
+        const WildcardPattern& pattern = patterns.front();
+        if (pattern.IsLiteral()) out.KeepOneMatch([&pattern](std::string_view name) { return pattern.IsExactly(name); });
+        return;
+    }
+    if (std::none_of(patterns.begin(), patterns.end(), [](const WildcardPattern& p) { return p.IsLiteral(); })) return;
+    std::vector<bool> chosen(out.Size());
+    for (std::size_t i = 0; i < out.Size(); ++i)
+        chosen[i] = out.Matches(i) && std::any_of(patterns.begin(), patterns.end(), [&](const WildcardPattern& p) {
+                        return !p.IsLiteral() && p.Matches(out.Name(i));
+                    });
+    for (const WildcardPattern& pattern : patterns)
+        if (pattern.IsLiteral())
+            if (const auto i = ChosenEntry(pattern, out)) chosen[*i] = true;
+    for (std::size_t i = 0; i < out.Size(); ++i) out.Mark(i, chosen[i]);
 }
 
 }  // namespace
 
 bool ListFolder(int fd, const WildcardPattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
+    return ListFolder(fd, ListPatterns{{&pattern, 1}, {}}, listDots, withFolders, out);
+}
+
+bool ListFolder(int fd, const ListPatterns& patterns, bool listDots, bool withFolders, FolderListing& out) {
     if (listDots)
         for (std::string_view dots : {".", ".."})
-            if (pattern.Matches(dots)) out.Append(dots, api::FILE_ATTRIBUTE_DIRECTORY);
+            if (AnyMatches(patterns.names, dots)) out.Append(dots, api::FILE_ATTRIBUTE_DIRECTORY);
     const std::size_t dots = out.Size();
-    const bool read = ReadEntries(fd, pattern, withFolders, out);
+    const bool read = ReadEntries(fd, patterns, withFolders, out);
     const int error = errno;
     out.Sort(dots);
-    if (pattern.IsLiteral()) out.KeepOneMatch([&pattern](std::string_view name) { return pattern.IsExactly(name); });
+    KeepOneMatchEach(patterns.names, out);
     errno = error;
     return read;
 }

@@ -3,6 +3,7 @@
 // entries with the same attributes in the same order.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/FolderListing.h"
@@ -22,5 +23,14 @@ namespace platform::posix {
 int OpenFolder(std::string_view text);
 
 bool ListFolder(int fd, const WildcardPattern& pattern, bool listDots, bool withFolders, FolderListing& out);
+
+// The same with several name patterns (an entry is chosen when any of them
+// chooses it, each as it would alone) and folders left out: those whose
+// names any of skipFolders matches.
+struct ListPatterns {
+    std::span<const WildcardPattern> names;
+    std::span<const WildcardPattern> skipFolders;
+};
+bool ListFolder(int fd, const ListPatterns& patterns, bool listDots, bool withFolders, FolderListing& out);
 
 }  // namespace platform::posix

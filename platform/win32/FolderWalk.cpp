@@ -4,6 +4,7 @@
 
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "platform/HostPaths.h"
 #include "platform/win32/System.h"
@@ -46,10 +47,15 @@ bool ForEachEntry(const std::string& search, Take take) {
 }  // namespace
 
 struct WalkFolder::Pattern::Prepared {
-    std::string text;
+    std::vector<std::string> names;
+    std::vector<std::string> skipFolders;
 };
 
-WalkFolder::Pattern::Pattern(std::string_view text) : prepared_(std::make_unique<Prepared>(Prepared{std::string(text)})) {}
+WalkFolder::Pattern::Pattern(std::string_view text)
+    : prepared_(std::make_unique<Prepared>(Prepared{{std::string(text)}, {}})) {}
+
+WalkFolder::Pattern::Pattern(const std::vector<std::string>& names, const std::vector<std::string>& skipFolders)
+    : prepared_(std::make_unique<Prepared>(Prepared{names, skipFolders})) {}
 
 WalkFolder::Pattern::~Pattern() = default;
 
@@ -99,18 +105,37 @@ WalkFolder WalkFolder::Reopen(const WalkFolder&, std::string_view folderText, co
     return byText;
 }
 
+// The subfolders that the system matches with any of the skip patterns.
+bool SkippedFolders(const std::string& folder, const std::vector<std::string>& patterns,
+                    std::unordered_set<std::string>& out) {
+    bool read = true;
+    for (const auto& pattern : patterns)
+        read = ForEachEntry(folder + pattern, [&](std::string_view name, std::uint32_t attributes) {
+                   if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0 && !IsDots(name)) out.emplace(name);
+               }) && read;
+    return read;
+}
+
 bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
     const std::size_t from = out.Size();
     const std::string& folder = Text(handle_);
+    const Pattern::Prepared& prepared = *pattern.prepared_;
+    std::unordered_set<std::string> skipped;
+    bool read = !withFolders || SkippedFolders(folder, prepared.skipFolders, skipped);
+    // Each pattern as the system matches it alone; a name two of them match is listed once.
     std::unordered_set<std::string> matched;
-    const bool read = ForEachEntry(folder + pattern.prepared_->text, [&](std::string_view name, std::uint32_t attributes) {
-        if (IsDots(name) && !listDots) return;
-        out.Append(name, attributes);
-        if (withFolders) matched.emplace(name);
-    });
+    const bool remember = withFolders || prepared.names.size() > 1;
+    for (const auto& text : prepared.names)
+        read = ForEachEntry(folder + text, [&](std::string_view name, std::uint32_t attributes) {
+                   if ((IsDots(name) && !listDots) || skipped.count(std::string(name)) != 0) return;
+                   if (remember && !matched.emplace(name).second) return;
+                   out.Append(name, attributes);
+               }) && read;
     // The other folders, unmarked, for the walk to go down into.
     const bool readAll = !withFolders || ForEachEntry(folder + "*", [&](std::string_view name, std::uint32_t attributes) {
-        if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDots(name) || matched.count(std::string(name)) != 0) return;
+        if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDots(name)) return;
+        const std::string key(name);
+        if (matched.count(key) != 0 || skipped.count(key) != 0) return;
         out.Append(name, attributes, false);
     });
     out.Sort(from);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -72,9 +73,15 @@ TEST(HelpDocs, EveryListOfOptionsMatchesTheHelp) {
 }
 
 TEST(HelpDocs, TheParserTakesEveryOptionTheHelpLists) {
+    // A value of the kind each option's placeholder names.
+    const std::map<std::string, std::string> values = {
+        {"--format", cli::FormatNames().front()}, {"--exclude", ".git"},         {"--size", "+1M"},
+        {"--newer", "7d"},                        {"--older", "2024-06-01"},    {"--created-newer", "12h"},
+        {"--created-older", "2024-06-01T12:00Z"},
+    };
     for (const auto& name : HelpOptions()) {
         std::vector<std::string> args = {name};
-        if (name == "--format") args.push_back(cli::FormatNames().front());
+        if (values.count(name) != 0) args.push_back(values.at(name));
         args.push_back("folder");
         EXPECT_EQ(cli::ParseArguments(args).error, "") << name;
     }
@@ -83,7 +90,7 @@ TEST(HelpDocs, TheParserTakesEveryOptionTheHelpLists) {
 TEST(HelpDocs, ManualPageHoldsTheHelpsExamplesAndExitStatus) {
     const std::string page = Read("tarnwick-find.1");
     EXPECT_NE(page.find(".SH EXIT STATUS\n0 when every folder was searched"), std::string::npos);
-    EXPECT_NE(page.find("tarnwick\\-find \\-r \\-0 /tmp/build '*.tmp' | xargs \\-0 rm \\-\\-\n"), std::string::npos);
+    EXPECT_NE(page.find("tarnwick\\-find \\-r \\-0 /tmp/build '*.tmp' | xargs \\-0 \\-r rm \\-\\-\n"), std::string::npos);
 }
 
 }  // namespace

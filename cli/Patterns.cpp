@@ -1,0 +1,57 @@
+#include "cli/Patterns.h"
+
+#include "cli/SafeText.h"
+#include "platform/HostPaths.h"
+
+namespace cli {
+
+namespace {
+
+// "..", and what Windows may read as it once trailing dots and blanks are
+// dropped (".. ", "...").
+bool GoesUp(std::string_view element) {
+    return element.find("..") != std::string_view::npos && element.find_first_not_of(". ") == std::string_view::npos;
+}
+
+std::vector<std::string_view> Elements(std::string_view pattern) {
+    std::vector<std::string_view> elements;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= pattern.size(); ++i) {
+        if (i < pattern.size() && !platform::IsPathSeparator(pattern[i])) continue;
+        elements.push_back(pattern.substr(start, i - start));
+        start = i + 1;
+    }
+    return elements;
+}
+
+}  // namespace
+
+std::string PatternPath::FolderText() const {
+    std::string text;
+    for (const auto& folder : folders) text += folder + "\\";
+    return text;
+}
+
+PatternPath SplitPattern(std::string_view pattern) {
+    PatternPath path;
+    std::vector<std::string_view> elements = Elements(pattern);
+    path.name = elements.back();
+    elements.pop_back();
+    for (std::string_view element : elements)
+        if (!element.empty() && element != ".") path.folders.emplace_back(element);
+    return path;
+}
+
+std::optional<std::string> PatternProblem(std::string_view pattern) {
+    const std::string shown = "PATTERN " + Quoted(pattern);
+    if (pattern.size() >= 2 && platform::IsPathSeparator(pattern[0]) && platform::IsPathSeparator(pattern[1]))
+        return shown + " names a share; give the folder as FOLDER";
+    if (!pattern.empty() && platform::IsPathSeparator(pattern[0]))
+        return shown + " is a whole path; give its folder as FOLDER";
+    if (platform::HasDriveSpec(pattern)) return shown + " names a drive; give the folder as FOLDER";
+    for (std::string_view element : Elements(pattern))
+        if (GoesUp(element)) return shown + " goes up out of FOLDER ('..'); a pattern may only name its subfolders";
+    return std::nullopt;
+}
+
+}  // namespace cli

@@ -1,0 +1,27 @@
+// PATTERN arguments of tarnwick-find: a name pattern, perhaps after the
+// path of a subfolder of FOLDER ("cache/*.txt"), which may only go down.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+struct PatternPath {
+    std::vector<std::string> folders;  // the subfolders, "." and empty elements left out
+    std::string name;                  // what follows the last separator
+
+    // The subfolders as a Windows folder text ("a\b\", or "" for none).
+    std::string FolderText() const;
+};
+
+// Splits at "\" and "/", as the search does.
+PatternPath SplitPattern(std::string_view pattern);
+
+// Why a pattern would lead out of FOLDER (a root, a drive, a share, or
+// "..": the search must never list a file outside FOLDER), or nothing.
+std::optional<std::string> PatternProblem(std::string_view pattern);
+
+}  // namespace cli
