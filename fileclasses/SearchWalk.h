@@ -48,10 +48,10 @@ struct SearchOptions {
     bool factsAhead = false;
     // More name patterns for the folder of the search text: a file is
     // found when its pattern or any of these chooses it.
-    std::vector<std::string> morePatterns;
+    std::vector<std::string> morePatterns = {};
     // Subfolders whose names any of these patterns matches are left out:
     // neither read nor entered.
-    std::vector<std::string> skipFolders;
+    std::vector<std::string> skipFolders = {};
 };
 
 enum class SearchEnd {

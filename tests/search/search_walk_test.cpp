@@ -53,4 +53,26 @@ TEST(SearchTree, FactsAskedAheadKeepTheRowsAndTheirOrder) {
     EXPECT_EQ(ahead.sizes, plain.sizes);
 }
 
+// A skipped folder is never read (never entered), at any depth and in any
+// letter case; a file of that name is no folder and stays. A file that
+// several patterns choose is found once, in the listing's order.
+TEST(SearchTree, SkipsFoldersByNameAndFindsWhatAnyPatternChooses) {
+    TempTree tree({"keep/a.mp3", "keep/node_modules/x.mp3", "Node_Modules/deep/y.mp3", "f/node_modules", "b.flac",
+                   "c.txt", "node_modules.mp3"});
+    tree.MapDrive('X');
+    class Entered : public Recorder {
+    public:
+        void Entering(std::string_view folder) override { folders.emplace_back(folder); }
+        std::vector<std::string> folders;
+    } events;
+    search::SearchOptions options;
+    options.recursive = true;
+    options.morePatterns = {"*.flac", "B.*", "node_modules"};
+    options.skipFolders = {"node_modules"};
+    EXPECT_EQ(search::SearchTree("X:\\*.mp3", options, events), search::SearchEnd::Complete);
+    EXPECT_EQ(events.files, (std::vector<std::string>{"X:\\f\\node_modules", "X:\\keep\\a.mp3", "X:\\b.flac",
+                                                      "X:\\node_modules.mp3"}));
+    EXPECT_EQ(events.folders, (std::vector<std::string>{"X:\\", "X:\\f\\", "X:\\keep\\"}));
+}
+
 }  // namespace
