@@ -1,11 +1,13 @@
 // tarnwick-find on what only Linux has: names no Windows name can be (bytes
 // that are no UTF-8, quotes, tabs, "\\"), Linux paths given as FOLDER,
 // links, permissions and /dev/full.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/cli/FindTool.h"
@@ -100,6 +102,79 @@ TEST_F(FindTool, FailsWhenTheListingCannotBeWritten) {
     const ProgramResult result = Find({"-r", Root()}, toFullDevice);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err.rfind("tarnwick-find: cannot write the listing: ", 0), 0u) << result.err;
+
+    for (const char* option : {"--help", "--version"}) {
+        const ProgramResult shown = Find({option}, toFullDevice);
+        EXPECT_EQ(shown.exitCode, 1) << option;
+        EXPECT_EQ(shown.err, std::string("tarnwick-find: cannot write the ") + (option + 2) +
+                                 ": No space left on device\n");
+    }
+}
+
+// A pseudo-terminal: what the program writes to its standard output when
+// that is a terminal.
+class Terminal {
+public:
+    Terminal() {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+        name_ = ptsname(master_);
+        // Held open, so that what the program wrote stays readable after it ended.
+        slave_ = open(name_.c_str(), O_RDWR | O_NOCTTY);
+    }
+    ~Terminal() {
+        if (slave_ >= 0) close(slave_);
+        if (master_ >= 0) close(master_);
+    }
+    bool Ready() const { return slave_ >= 0; }
+    const std::string& Name() const { return name_; }
+    std::string Read() const {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t got; (got = read(master_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+        return text;
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    std::string name_;
+};
+
+// A name can change a terminal's title or colours; on a terminal the row
+// shows its control characters as "?", through a pipe its bytes go as they are.
+TEST_F(FindTool, RowsOnATerminalShowControlCharactersVisibly) {
+    const std::string folder = "title\x1b]0;PWNED\x07";
+    tree.Add(folder + "/esc\x1b[31m\x9b.mp3");
+    Terminal terminal;
+    if (!terminal.Ready()) GTEST_SKIP() << "no pseudo-terminal here";
+    RunOptions toTerminal;
+    toTerminal.stdoutFile = terminal.Name();
+    for (const std::string format : {"tsv", "csv", "json"}) {
+        const ProgramResult shown = Find({"-r", "--format", format, Root(), "esc*"}, toTerminal);
+        EXPECT_EQ(shown.exitCode, 0) << shown.err;
+        const std::string out = terminal.Read();
+        EXPECT_NE(out.find("esc?[31m?.mp3"), std::string::npos) << format << ": " << out;
+        EXPECT_NE(out.find("title?]0;PWNED?"), std::string::npos) << format << ": " << out;
+        EXPECT_EQ(out.find('\x1b'), std::string::npos) << format;
+        EXPECT_EQ(out.find('\x07'), std::string::npos) << format;
+    }
+    const ProgramResult null = Find({"-r0", Root(), "esc*"}, toTerminal);
+    EXPECT_EQ(terminal.Read(), Root() + "/title?]0;PWNED?/esc?[31m?.mp3" + '\0');
+
+    const ProgramResult piped = Find({"-r", Root(), "esc*"});
+    EXPECT_EQ(Column(piped.out, 0), "esc\x1b[31m\x9b.mp3");
+    EXPECT_EQ(Column(piped.out, 1), Root() + "/" + folder + "/");
+    EXPECT_EQ(Find({"-r0", Root(), "esc*"}).out, Root() + "/" + folder + "/esc\x1b[31m\x9b.mp3" + '\0');
+}
+
+// A Linux path as PATTERN is a usage error, not a search of FOLDER for it.
+TEST_F(FindTool, AWholePathAsPatternIsAUsageError) {
+    for (const char* pattern : {"/etc/host*", "/x/keep.tmp", "//server/share/x"}) {
+        const ProgramResult result = Find({Root(), pattern});
+        EXPECT_EQ(result.exitCode, 2) << pattern;
+        EXPECT_EQ(result.err.rfind("tarnwick-find: PATTERN '" + std::string(pattern) + "' ", 0), 0u) << result.err;
+    }
 }
 
 }  // namespace
@@ -167,6 +242,10 @@ TEST(FindLinks, ALinkToNothingHasEmptyFacts) {
          "{\"name\":\"gone.mp3\",\"folder\":\"" + root + "/\",\"size\":null,\"modified\":null,\"created\":null}\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(testsupport::RunProgram(TARNWICK_FIND, c.args).out, c.out);
+
+    // Nothing is known about it: no filter lets it through.
+    for (const char* filter : {"--size=-1G", "--newer=1601-01-01", "--created-newer=1601-01-01"})
+        EXPECT_EQ(testsupport::RunProgram(TARNWICK_FIND, {root, filter}).out, "") << filter;
 }
 
 // Permissions mean nothing to root, so the program runs as nobody there.
