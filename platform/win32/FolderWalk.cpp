@@ -125,12 +125,15 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
     // Each pattern as the system matches it alone; a name two of them match is listed once.
     std::unordered_set<std::string> matched;
     const bool remember = withFolders || prepared.names.size() > 1;
-    for (const auto& text : prepared.names)
+    for (const auto& text : prepared.names) {
+        // An empty pattern matches nothing; the system would take the folder's own text for it.
+        if (text.empty()) continue;
         read = ForEachEntry(folder + text, [&](std::string_view name, std::uint32_t attributes) {
-                   if ((IsDots(name) && !listDots) || skipped.count(std::string(name)) != 0) return;
+                   if ((IsDots(name) && !listDots) || (!skipped.empty() && skipped.count(std::string(name)) != 0)) return;
                    if (remember && !matched.emplace(name).second) return;
                    out.Append(name, attributes);
                }) && read;
+    }
     // The other folders, unmarked, for the walk to go down into.
     const bool readAll = !withFolders || ForEachEntry(folder + "*", [&](std::string_view name, std::uint32_t attributes) {
         if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDots(name)) return;

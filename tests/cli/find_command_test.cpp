@@ -170,7 +170,7 @@ TEST(FindInsideFolder, NothingOutsideTheFolderIsListed) {
 
     const ProgramResult inside = testsupport::RunProgram(TARNWICK_FIND, {"-r", "-0", build, "./*.tmp"});
     EXPECT_EQ(inside.exitCode, 0) << inside.err;
-    EXPECT_EQ(inside.out, tree.path("X/build/a.tmp").string() + '\0');
+    EXPECT_EQ(inside.out, (tree.root() / "X" / "build" / "a.tmp").string() + '\0');
 }
 
 // Several patterns, excluded folders, sizes and dates, on a small tree
