@@ -113,16 +113,16 @@ Options:
   -h, --help            show this help and exit
       --version         show the version and exit
 
-Filters: a file is listed only when it passes every filter given. SIZE is
+Filters: A file is listed only when it passes every filter given. SIZE is
 [+-]N[k|M|G]: +N more than N, -N less than N, N exactly N; k, M and G are
 1024, 1024^2 and 1024^3 bytes. Sizes are compared in bytes as the row shows
 them, never rounded up to whole units: -1k finds files of 0 to 1023 bytes.
 WHEN is a date, 2024-06-01 or 2024-06-01T12:00Z (UTC unless it ends in an
 offset such as +02:00), or a time back from now: N and one of s, m, h, d, w
-(minutes, hours, days, weeks), as in 7d or 12h. Dates are compared in whole
-seconds as the rows show them. A file with no creation date is never
-matched by --created-newer or --created-older, and one about which nothing
-can be learnt passes no filter.
+(seconds, minutes, hours, days, weeks), as in 7d or 12h. Dates are
+compared in whole seconds as the rows show them. A file with no creation
+date is never matched by --created-newer or --created-older, and one about
+which nothing can be learnt passes no filter.
 
 A folder that cannot be read (no permission, vanished, I/O error) is
 reported on standard error as "tarnwick-find: cannot read FOLDER: REASON"
