@@ -9,6 +9,7 @@
 #include "tests/support/TempTree.h"
 #include "tests/window/SearchFront.h"
 #include "ui/Twips.h"
+#include "ui/win32/KeyboardCues.h"
 #include "ui/win32/frmTestFileSearch.h"
 
 namespace {
@@ -59,6 +60,20 @@ public:
     // Windows program can neither change a folder's Unix mode nor have an
     // access list it sets obeyed.
     bool MakeUnreadable(const std::string&) override { return false; }
+    std::string StatusToolTip() override { return window.sbMain().ShownToolTip(); }
+    std::string PatternText() override { return window.txtFileSpec().Text(); }
+    void PostUserInput() override {
+        const HWND pattern = window.txtFileSpec().hWnd();
+        SetFocus(pattern);
+        PostMessageA(pattern, WM_KEYDOWN, 'Z', 1);
+        PostMessageA(pattern, WM_CHAR, 'z', 1);
+        PostMessageA(pattern, WM_KEYUP, 'Z', 1 | (3U << 30));
+        PostMessageA(window.cmdSearch(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        PostMessageA(window.cmdSearch(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    }
+    void AskRepaint() override { InvalidateRect(window.lblTitle().hWnd(), nullptr, api::TRUE); }
+    bool Repainted() override { return GetUpdateRect(window.lblTitle().hWnd(), nullptr, api::FALSE) == 0; }
+    void ProcessEvents() override { Pump(); }
     ui::IListView& listFiles() override { return window.listFiles(); }
     ui::IProgressBar& pbMain() override { return window.pbMain(); }
     ui::IStatusBar& sbMain() override { return window.sbMain(); }
@@ -205,6 +220,7 @@ TEST_F(Win32Window, ControlsStartWithTheirDesignedSettings) {
     }
 }
 
+// The designed tab order, which differs from the order of the layout.
 TEST_F(Win32Window, TabOrderPassesOverControlsWithoutFocus) {
     std::vector<HWND> order;
     HWND at = window.listFiles().hWnd();
@@ -231,6 +247,20 @@ TEST_F(Win32Window, AltSPressesSearchButEnterInATextBoxDoesNot) {
     IsDialogMessageA(window.hWnd(), &altS);
     Pump();
     EXPECT_EQ(searches(), 1);
+}
+
+// As in the system's dialogs: the access key's underline shows from the
+// moment Alt is pressed, wherever the focus is.
+TEST_F(Win32Window, AltShowsTheAccessKeysUnderline) {
+    const auto hidden = [&] { return (SendMessageA(window.cmdSearch(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0; };
+    SendMessageA(window.hWnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEACCEL), 0);  // as after a click
+    ASSERT_TRUE(hidden());
+    const MSG keyZ{window.txtFileSpec().hWnd(), WM_KEYDOWN, 'Z', 1, 0, {}};
+    EXPECT_FALSE(ui::win32::ShowCuesOnAlt(window.hWnd(), keyZ));
+    EXPECT_TRUE(hidden());
+    const MSG alt{window.txtFileSpec().hWnd(), WM_SYSKEYDOWN, VK_MENU, 1 | (1 << 29), 0, {}};
+    EXPECT_TRUE(ui::win32::ShowCuesOnAlt(window.hWnd(), alt));
+    EXPECT_FALSE(hidden());
 }
 
 }  // namespace
