@@ -249,18 +249,43 @@ TEST_F(Win32Window, AltSPressesSearchButEnterInATextBoxDoesNot) {
     EXPECT_EQ(searches(), 1);
 }
 
-// As in the system's dialogs: the access key's underline shows from the
-// moment Alt is pressed, wherever the focus is.
-TEST_F(Win32Window, AltShowsTheAccessKeysUnderline) {
-    const auto hidden = [&] { return (SendMessageA(window.cmdSearch(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0; };
-    SendMessageA(window.hWnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEACCEL), 0);  // as after a click
-    ASSERT_TRUE(hidden());
-    const MSG keyZ{window.txtFileSpec().hWnd(), WM_KEYDOWN, 'Z', 1, 0, {}};
-    EXPECT_FALSE(ui::win32::ShowCuesOnAlt(window.hWnd(), keyZ));
-    EXPECT_TRUE(hidden());
-    const MSG alt{window.txtFileSpec().hWnd(), WM_SYSKEYDOWN, VK_MENU, 1 | (1 << 29), 0, {}};
-    EXPECT_TRUE(ui::win32::ShowCuesOnAlt(window.hWnd(), alt));
-    EXPECT_FALSE(hidden());
+// What the window asks of the system for its keyboard cues, recorded:
+// Wine 8 keeps no UI state (WM_QUERYUISTATE answers 0 whatever was asked),
+// so the documented rule is pinned on the messages themselves.
+std::vector<WPARAM> uiStateChanges;
+
+LRESULT CALLBACK RecordUiState(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHANGEUISTATE) uiStateChanges.push_back(wParam);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// As in the system's dialogs: the cues start as the last input decides,
+// and Alt pressed anywhere in the window shows the access keys' underlines.
+TEST(KeyboardCues, SetFromTheLastInputAndShownOnAlt) {
+    WNDCLASSA recorder{};
+    recorder.lpfnWndProc = RecordUiState;
+    recorder.hInstance = GetModuleHandleA(nullptr);
+    recorder.lpszClassName = "TarnwickCuesRecorder";
+    RegisterClassA(&recorder);
+    const HWND form = CreateWindowExA(0, recorder.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                      nullptr, recorder.hInstance, nullptr);
+    const HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD, 0, 0, 50, 20, form, nullptr, recorder.hInstance, nullptr);
+    const HWND stranger = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 50, 20, nullptr, nullptr,
+                                          recorder.hInstance, nullptr);
+    uiStateChanges.clear();
+
+    ui::win32::InitializeKeyboardCues(form);
+    const MSG keyZ{edit, WM_KEYDOWN, 'Z', 1, 0, {}};
+    const MSG altElsewhere{stranger, WM_SYSKEYDOWN, VK_MENU, 1 | (1 << 29), 0, {}};
+    const MSG alt{edit, WM_SYSKEYDOWN, VK_MENU, 1 | (1 << 29), 0, {}};
+    EXPECT_FALSE(ui::win32::ShowCuesOnAlt(form, keyZ));
+    EXPECT_FALSE(ui::win32::ShowCuesOnAlt(form, altElsewhere));
+    EXPECT_TRUE(ui::win32::ShowCuesOnAlt(form, alt));
+    const std::vector<WPARAM> expected = {MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEACCEL | UISF_HIDEFOCUS),
+                                          MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL)};
+    EXPECT_EQ(uiStateChanges, expected);
+    DestroyWindow(stranger);
+    DestroyWindow(form);
 }
 
 }  // namespace
