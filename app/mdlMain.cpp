@@ -2,15 +2,51 @@
 
 namespace mdlMain {
 
-std::string ArgumentText(int argc, const char* const* argv) {
-    std::string text;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) text += ' ';
-        text += argv[i];
+StartRequest ReadStartArguments(const std::vector<std::string>& arguments) {
+    StartRequest request;
+    bool options = true;
+    for (const std::string& argument : arguments) {
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && argument == "-st") {
+            request.minimised = true;
+        } else if (options && argument == "--search") {
+            request.search = true;
+        } else if (!request.folder) {
+            request.folder = argument;
+        } else if (!request.pattern) {
+            request.pattern = argument;
+        }
     }
-    return text;
+    return request;
 }
 
-bool StartsMinimised(const std::string& argumentText) { return argumentText == "-st"; }
+std::vector<std::string> Arguments(int argc, const char* const* argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+std::vector<std::string> SplitCommandLine(std::string_view text) {
+    std::vector<std::string> arguments;
+    std::string current;
+    bool inArgument = false;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+            inArgument = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (inArgument) arguments.push_back(std::move(current));
+            current.clear();
+            inArgument = false;
+        } else {
+            current += c;
+            inArgument = true;
+        }
+    }
+    if (inArgument) arguments.push_back(std::move(current));
+    return arguments;
+}
 
 }  // namespace mdlMain

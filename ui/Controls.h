@@ -49,6 +49,8 @@ public:
 class ITextBox : public IControl {
 public:
     virtual std::string Text() const = 0;
+    // As if the user had typed it.
+    virtual void Text(const std::string& text) = 0;
 };
 
 class ICheckBox : public IControl {
@@ -115,25 +117,42 @@ public:
     // Shows the text now.
     virtual void Refresh() = 0;
 
+    // What the bar says when the mouse rests on it; empty for nothing.
+    void ToolTipText(const std::string& text) {
+        tip_ = text;
+        ShowToolTip();
+    }
+    const std::string& ToolTipText() const { return tip_; }
+
     // Called with every text the bar is given, in order (for tests).
     void SetTextObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
 
 protected:
     // The text changed: show it when the front end next paints.
     virtual void Changed() = 0;
+    virtual void ShowToolTip() = 0;
 
 private:
     std::string text_;
+    std::string tip_;
     std::function<void(const std::string&)> observer_;
 };
 
-// The window itself: its inner area and its caption.
+// The window itself: its inner area and its caption, and how it behaves
+// while the Search command holds it.
 class IForm {
 public:
     virtual ~IForm() = default;
     virtual float ScaleWidth() const = 0;
     virtual float ScaleHeight() const = 0;
     virtual void Caption(const std::string& text) = 0;
+
+    // From true to false the window is held: it shows the busy cursor and
+    // every mouse click and key that reaches it is dropped, never handled
+    // later. Setting false drops what is still waiting first.
+    virtual void Busy(bool busy) = 0;
+    // While held: repaints whatever needs it, handling nothing else.
+    virtual void PaintPending() = 0;
 };
 
 }  // namespace ui

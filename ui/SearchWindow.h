@@ -8,11 +8,15 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "fileclasses/colFiles.h"
 #include "ui/Controls.h"
 
 namespace ui {
+
+class HeldWindow;
 
 struct SearchWindowControls {
     IForm& form;
@@ -34,8 +38,15 @@ public:
 
     // Minimising and restoring are changes of size too.
     void Form_Resize();
-    // The Search command.
+    // The Search command. It holds the window until it ends; a click that
+    // reaches it meanwhile does nothing.
     void cmdSearch_Click();
+    // Says in the status line why Look In cannot be searched, if it cannot;
+    // true when it can.
+    bool CheckLookIn();
+    // Start arguments: Look In and, when given, Files Named, as if typed;
+    // a folder that cannot be searched is named in the status line at once.
+    void StartIn(const std::string& folder, const std::optional<std::string>& pattern);
 
     // The window's file collection; null until the first search makes it.
     const colFiles* cFiles() const { return cFiles_.get(); }
@@ -52,11 +63,13 @@ private:
     void ShowIdentity();
     void LayoutPass();
     colFiles& Files();
-    void FillGrid();
+    void FillGrid(HeldWindow& window);
+    void Refuse(const std::string& why);
 
     SearchWindowControls c_;
     std::unique_ptr<colFiles> cFiles_;
     SearchTimes lastTimes_;
+    bool held_ = false;  // a search runs
 };
 
 }  // namespace ui

@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "fsutil/ts.h"
 #include "platform/HostPaths.h"
+#include "ui/HeldWindow.h"
+#include "ui/LookIn.h"
 #include "ui/SearchWindow.h"
 
 namespace ui {
@@ -31,32 +32,56 @@ colFiles& SearchWindow::Files() {
 }
 
 void SearchWindow::cmdSearch_Click() {
+    if (held_) return;  // a click that reached the window during a search
     const auto searchStart = WallClock::now();
     const auto searchTimer = std::chrono::steady_clock::now();
+    // Checked before anything is cleared: a search that cannot run leaves
+    // the grid and the collection as they were.
+    const LookIn lookIn = ResolveLookIn(c_.txtPath.Text());
+    if (!lookIn.Searchable()) return Refuse(lookIn.refusal);
+    HeldWindow window(c_.form, held_);
+    PaintingSink sink(c_.pbMain, window);
     Files().Clear();
-    // A Linux path typed as the folder ("/x", "~/x") is searched as its Windows text.
-    const std::string folder = platform::FromUserFolder(c_.txtPath.Text());
-    const std::string spec = ts::EnsureEndsWith(folder, "\\") + c_.txtFileSpec.Text();
+    const std::string spec = lookIn.folder + c_.txtFileSpec.Text();
     const bool recurse = c_.chkSubDirs.Value();
-    Files().LoadFiles(spec, recurse, &c_.pbMain);
+    Files().LoadFiles(spec, recurse, &sink);
     const std::int32_t searchSeconds = WholeSeconds(searchStart, WallClock::now());
     c_.pbMain.Max(static_cast<float>(Files().Count()) + 1.0F);
     c_.pbMain.Value(0);
 
     const auto gridStart = WallClock::now();
     const auto gridTimer = std::chrono::steady_clock::now();
-    FillGrid();
+    FillGrid(window);
     const auto gridEnd = WallClock::now();
     lastTimes_ = {gridTimer - searchTimer, std::chrono::steady_clock::now() - gridTimer};
+    const auto& notRead = Files().FoldersNotRead();
+    c_.sbMain.ToolTipText(NotReadList(notRead));
     c_.sbMain.SimpleText("Found " + std::to_string(Files().Count()) + " files in " + std::to_string(searchSeconds) +
                          " second(s).  Loaded grid in " + std::to_string(WholeSeconds(gridStart, gridEnd)) +
-                         " second(s).");
+                         " second(s)." + NotReadSummary(notRead.size()));
+}
+
+void SearchWindow::Refuse(const std::string& why) {
+    c_.sbMain.ToolTipText("");
+    c_.sbMain.SimpleText(why);
+}
+
+void SearchWindow::StartIn(const std::string& folder, const std::optional<std::string>& pattern) {
+    c_.txtPath.Text(folder);
+    if (pattern) c_.txtFileSpec.Text(*pattern);
+    CheckLookIn();
+}
+
+bool SearchWindow::CheckLookIn() {
+    const LookIn lookIn = ResolveLookIn(c_.txtPath.Text());
+    if (!lookIn.Searchable()) Refuse(lookIn.refusal);
+    return lookIn.Searchable();
 }
 
 // One row per file object in collection order, each row complete before the
 // status line moves on. Every cell is read from the file object as it is
 // filled; the cells go to the row just appended, which is the last one.
-void SearchWindow::FillGrid() {
+void SearchWindow::FillGrid(HeldWindow& window) {
     auto& items = c_.listFiles.ListItems();
     items.Clear();
     const std::int32_t n = Files().Count();
@@ -66,6 +91,7 @@ void SearchWindow::FillGrid() {
         c_.sbMain.Refresh();
         c_.pbMain.Value(static_cast<float>(c_.pbMain.Value()) + 1.0F);
         c_.pbMain.Refresh();
+        window.Progressed();
         const std::shared_ptr<clsFile> file = Files().Item(i);
         // Name and folder as they stand on this host, so that other programs open them.
         const std::string shown = platform::DisplayPath(file->sFilename());

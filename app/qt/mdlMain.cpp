@@ -1,13 +1,13 @@
-#include "app/mdlMain.h"
+#include "app/qt/mdlMain.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "app/mdlModes.h"
-#include "ui/qt/frmTestFileSearch.h"
 
 namespace mdlMain {
 
@@ -31,6 +31,13 @@ std::unique_ptr<QApplication> PrepareControls(int& argc, char** argv) {
 
 }  // namespace
 
+void ShowSearchWindow(frmTestFileSearch& window, const StartRequest& request) {
+    if (request.folder) window.StartIn(*request.folder, request.pattern);
+    window.show();
+    if (request.minimised) window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    if (request.search) QTimer::singleShot(0, &window, &frmTestFileSearch::cmdSearch_Click);
+}
+
 int Main(int argc, char** argv) {
     // A failure of the identity values does not stop start-up (the toolkit's
     // does, below: without it no window can exist).
@@ -38,7 +45,6 @@ int Main(int argc, char** argv) {
         mdlModes::InitAppInfo();
     } catch (...) {
     }
-    const std::string arguments = ArgumentText(argc, argv);
     if (!DisplayReachable()) {
         std::fprintf(stderr, "tarnwick: no display found; start it on a virtual display: xvfb-run -a %s\n", argv[0]);
         return 1;
@@ -49,8 +55,8 @@ int Main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
 
     frmTestFileSearch window;
-    window.show();
-    if (StartsMinimised(arguments)) window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    // Qt has taken its own options (-platform and the like) out of argv.
+    ShowSearchWindow(window, ReadStartArguments(Arguments(argc, argv)));
     return application->exec();
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/mdlMain.h"
 #include "app/mdlModes.h"
-#include "ui/win32/frmTestFileSearch.h"
+#include "ui/win32/KeyboardCues.h"
 
 namespace mdlMain {
 
@@ -25,6 +25,7 @@ void PrepareControls() {
 int RunMessageLoop(HWND window) {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        ui::win32::ShowCuesOnAlt(window, message);
         if (IsDialogMessageA(window, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
@@ -34,12 +35,14 @@ int RunMessageLoop(HWND window) {
 
 }  // namespace
 
-void ShowSearchWindow(HWND window, const std::string& argumentText) {
-    ShowWindow(window, SW_SHOWNORMAL);
-    if (StartsMinimised(argumentText)) ShowWindow(window, SW_MINIMIZE);
+void ShowSearchWindow(frmTestFileSearch& window, const StartRequest& request) {
+    if (request.folder) window.StartIn(*request.folder, request.pattern);
+    ShowWindow(window.hWnd(), SW_SHOWNORMAL);
+    if (request.minimised) ShowWindow(window.hWnd(), SW_MINIMIZE);
+    if (request.search) window.SearchLater();
 }
 
-int Main(const std::string& argumentText) {
+int Main(const std::string& commandLine) {
     // Failures here do not stop start-up.
     try {
         mdlModes::InitAppInfo();
@@ -48,7 +51,7 @@ int Main(const std::string& argumentText) {
     PrepareControls();
     frmTestFileSearch window;
     window.QuitOnClose();
-    ShowSearchWindow(window.hWnd(), argumentText);
+    ShowSearchWindow(window, ReadStartArguments(SplitCommandLine(commandLine)));
     return RunMessageLoop(window.hWnd());
 }
 

@@ -1,14 +1,16 @@
 // Start-up over the system's controls: how Main shows the search window.
 #pragma once
 
-#include "platform/win32/System.h"
-
 #include <string>
+
+#include "app/mdlMain.h"
+#include "ui/win32/frmTestFileSearch.h"
 
 namespace mdlMain {
 
-// Shows the window at its normal size, so its layout pass runs for it, and
-// then, for the argument text "-st" exactly, minimised.
-void ShowSearchWindow(HWND window, const std::string& argumentText);
+// Puts the start arguments' folder and pattern into the window, shows it
+// at its normal size (so its layout pass runs for it), then minimised for
+// -st; with --search, one search runs once the message loop takes over.
+void ShowSearchWindow(frmTestFileSearch& window, const StartRequest& request);
 
 }  // namespace mdlMain

@@ -10,26 +10,61 @@
 
 namespace {
 
-std::string ArgumentTextOf(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "tarnwick");
-    return mdlMain::ArgumentText(static_cast<int>(arguments.size()), arguments.data());
+using mdlMain::StartRequest;
+
+std::string Shown(const StartRequest& request) {
+    return std::string(request.minimised ? "min " : "") + (request.search ? "search " : "") + "[" +
+           request.folder.value_or("-") + "] [" + request.pattern.value_or("-") + "]";
 }
 
-TEST(StartMinimised, OnlyTheExactArgumentText) {
-    EXPECT_TRUE(mdlMain::StartsMinimised(ArgumentTextOf({"-st"})));
-    const std::vector<std::vector<const char*>> normal = {
-        {}, {"-ST"}, {"/st"}, {"-st", "x"}, {"-st "}, {"-st", ""}, {" -st"}, {"-s"}, {"st"}};
-    for (const auto& arguments : normal) {
-        const std::string text = ArgumentTextOf(arguments);
-        SCOPED_TRACE("argument text [" + text + "]");
-        EXPECT_FALSE(mdlMain::StartsMinimised(text));
+// [-st] [--search] [--] [FOLDER [PATTERN]]
+TEST(StartArguments, FolderPatternAndOptions) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string request;
+    } cases[] = {
+        {{}, "[-] [-]"},
+        {{"-st"}, "min [-] [-]"},
+        {{"/srv/music"}, "[/srv/music] [-]"},
+        {{"-st", "D:\\Music\\", "*.flac"}, "min [D:\\Music\\] [*.flac]"},
+        {{"C:\\", "*.mp3", "--search"}, "search [C:\\] [*.mp3]"},
+        {{"--search", "-st", "x"}, "min search [x] [-]"},
+        {{"a", "b", "c"}, "[a] [b]"},  // further arguments are ignored
+        {{"", "*.txt"}, "[] [*.txt]"},  // an empty folder stays empty, for the window to refuse
+        {{"--", "-st", "--search"}, "[-st] [--search]"},
+        // Not the switch: each of these is a folder.
+        {{"-ST"}, "[-ST] [-]"},
+        {{"/st"}, "[/st] [-]"},
+        {{"-st "}, "[-st ] [-]"},
+    };
+    for (const auto& c : cases) {
+        const StartRequest request = mdlMain::ReadStartArguments(c.arguments);
+        EXPECT_EQ(Shown(request), c.request);
     }
 }
 
-TEST(StartMinimised, ArgumentsAreJoinedBySingleBlanks) {
-    EXPECT_EQ(ArgumentTextOf({}), "");
-    EXPECT_EQ(ArgumentTextOf({"-st", "x"}), "-st x");
-    EXPECT_EQ(ArgumentTextOf({"-st", ""}), "-st ");
+// The command line as Windows hands it to the program: a folder from the
+// desktop comes quoted, a drive root or a folder with its trailing "\"
+// included.
+TEST(StartArguments, CommandLineSplitAsFoldersComeQuoted) {
+    const struct {
+        const char* line;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {"-st", {"-st"}},
+        {R"("C:\")", {"C:\\"}},
+        {R"("C:\Users\me\My Music\" *.mp3 --search)", {"C:\\Users\\me\\My Music\\", "*.mp3", "--search"}},
+        {R"(  D:\x   "a b"c  "")", {"D:\\x", "a bc", ""}},
+        {"\"\\\\server\\share\\\"\t\"*\"", {"\\\\server\\share\\", "*"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(mdlMain::SplitCommandLine(c.line), c.arguments);
+    }
+    const char* argv[] = {"tarnwick", "-st", "/x y"};
+    EXPECT_EQ(mdlMain::Arguments(3, argv), (std::vector<std::string>{"-st", "/x y"}));
 }
 
 TEST(Identity, InitAppInfoSetsTheSameValuesEveryTime) {

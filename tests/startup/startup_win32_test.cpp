@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/win32/mdlMain.h"
+#include "tests/support/TempTree.h"
 #include "ui/win32/frmTestFileSearch.h"
 
 namespace {
@@ -23,13 +24,13 @@ std::string Caption(HWND window) {
     return text;
 }
 
-TEST(Win32Start, MinimisedOnlyForTheExactArgumentText) {
+TEST(Win32Start, MinimisedOnlyForTheSwitch) {
     for (const std::string arguments : {"-st", "", "-ST", "-st x", " -st"}) {
         SCOPED_TRACE("[" + arguments + "]");
         frmTestFileSearch window;
-        mdlMain::ShowSearchWindow(window.hWnd(), arguments);
+        mdlMain::ShowSearchWindow(window, mdlMain::ReadStartArguments(mdlMain::SplitCommandLine(arguments)));
         Pump();
-        EXPECT_EQ(IsIconic(window.hWnd()) != 0, arguments == "-st");
+        EXPECT_EQ(IsIconic(window.hWnd()) != 0, arguments.find("-st") != std::string::npos);
         EXPECT_TRUE(IsWindowVisible(window.hWnd()));
         EXPECT_EQ(Caption(window.hWnd()), "Tarnwick");
         ShowWindow(window.hWnd(), SW_RESTORE);
@@ -37,6 +38,32 @@ TEST(Win32Start, MinimisedOnlyForTheExactArgumentText) {
         RECT grid;
         GetClientRect(window.listFiles().hWnd(), &grid);
         EXPECT_GT(grid.bottom, 0);  // laid out again at the normal size
+    }
+}
+
+// The command line as Explorer gives it ("%V" quoted, a drive root with its
+// "\"): the window opens on that folder and searches only when asked.
+TEST(Win32Start, OpensOnTheQuotedFolderAndSearchesOnlyWhenAsked) {
+    testsupport::TempTree tree{{"a.mp3", "b.txt", "S1/c.mp3"}};
+    const std::string drive = tree.MapDrive('T');
+    const struct {
+        std::string line, folder, pattern, status;
+        int rows;
+    } cases[] = {
+        {"\"T:\\\"", "T:\\", "*.mp3", "", 0},
+        {"\"T:\\S1\\\" --search", "T:\\S1\\", "*.mp3", "Found 1 files in", 1},
+        {"-st \"T:\\\" *.txt --search", "T:\\", "*.txt", "Found 1 files in", 1},
+        {"T:\\gone", "T:\\gone", "*.mp3", "Cannot search T:\\gone: ", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        frmTestFileSearch window;
+        mdlMain::ShowSearchWindow(window, mdlMain::ReadStartArguments(mdlMain::SplitCommandLine(c.line)));
+        Pump();
+        EXPECT_EQ(window.txtPath().Text(), c.folder);
+        EXPECT_EQ(window.txtFileSpec().Text(), c.pattern);
+        EXPECT_TRUE(window.sbMain().SimpleText().starts_with(c.status)) << window.sbMain().SimpleText();
+        EXPECT_EQ(window.listFiles().ListItems().Count(), c.rows);
     }
 }
 

@@ -29,6 +29,19 @@ public:
     // Takes away the right to read a folder; false where the system cannot.
     virtual bool MakeUnreadable(const std::string& path) = 0;
 
+    // The text the status bar's tooltip shows.
+    virtual std::string StatusToolTip() = 0;
+    // The text of Files Named, in UTF-8.
+    virtual std::string PatternText() = 0;
+    // Queues the key "z" for Files Named and a click on Search, in this
+    // order, as the user's own would arrive.
+    virtual void PostUserInput() = 0;
+    // Asks the title label to be painted again, and whether it has been since.
+    virtual void AskRepaint() = 0;
+    virtual bool Repainted() = 0;
+    // Handles whatever waits in the window's queue.
+    virtual void ProcessEvents() = 0;
+
     virtual ui::IListView& listFiles() = 0;
     virtual ui::IProgressBar& pbMain() = 0;
     virtual ui::IStatusBar& sbMain() = 0;

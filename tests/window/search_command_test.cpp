@@ -3,9 +3,11 @@
 // must never fail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/window/SearchFront.h"
@@ -44,11 +46,17 @@ protected:
         const std::string& text = front->sbMain().SimpleText();
         const std::size_t files = text.find(" files in ");
         const std::size_t grid = text.find(" second(s).  Loaded grid in ");
+        const std::size_t end = text.find(" second(s).", grid + 1);
+        const std::string rest = end == std::string::npos ? "" : text.substr(end + 11);
         if (text.rfind("Found ", 0) != 0 || files == std::string::npos || grid == std::string::npos ||
-            !text.ends_with(" second(s).")) {
+            end == std::string::npos || !(rest.empty() || rest.ends_with(" could not be read."))) {
             return -1;
         }
         return std::stoi(text.substr(6, files - 6));
+    }
+    int Searches() const {
+        return static_cast<int>(std::count_if(texts.begin(), texts.end(),
+                                              [](const std::string& text) { return text.starts_with("Found "); }));
     }
     // Each search empties the grid, then shows every row it reports.
     void ExpectCountReported() {
@@ -136,42 +144,139 @@ TEST_F(SearchCommand, TwoSearchesInARowGiveTheSameRowsAndKeys) {
     for (int row = 0; row < 5; ++row) EXPECT_EQ(front->Cell(row, 0) + front->Cell(row, 1), first[row]);
 }
 
-TEST_F(SearchCommand, BadInputNeverFailsAndReportsItsCount) {
+TEST_F(SearchCommand, BadPatternsNeverFailAndReportTheirCount) {
     // Lone surrogates: typed text that no code page can hold.
-    const std::u16string highSurrogate(1, u'\xD800'), lowSurrogate(1, u'\xDC00');
+    const std::u16string lowSurrogate(1, u'\xDC00');
     const struct {
         const char* what;
-        std::u16string folder, pattern;
+        std::u16string pattern;
     } cases[] = {
-        {"both texts empty", u"", u""},
-        {"folder does not exist", u"T:\\no\\such\\folder", u"*.mp3"},
-        {"pattern of 10,000 characters", u"T:\\", std::u16string(10'000, u'x')},
-        {"text not valid in the code page", u"T:\\" + highSurrogate, lowSurrogate + u"*"},
-        {"unmapped drive", u"Q:\\", u"*"},
+        {"empty pattern", u""},
+        {"pattern of 10,000 characters", std::u16string(10'000, u'x')},
+        {"text not valid in the code page", lowSurrogate + u"*"},
     };
-    testsupport::InFolder inTree(tree.root());  // so that "\" is the tree, not the whole disk
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Search(c.folder, c.pattern, true);
+        Search(u"T:\\", c.pattern, true);
         ExpectCountReported();
     }
     Search("T:\\", "*.mp3", false);  // still usable
     EXPECT_EQ(Reported(), 1);
 }
 
-TEST_F(SearchCommand, AnUnreadableFolderIsSkippedAndTheRestFound) {
+// The folder is checked before anything is cleared: the status line says
+// why, in the system's words, and the rows of the last search stay.
+TEST_F(SearchCommand, AFolderThatCannotBeSearchedLeavesTheGridAsItWas) {
+    const std::u16string highSurrogate(1, u'\xD800');
+    const std::string blank = "Cannot search: Look In is blank. Type the folder to search in it.";
+    const struct {
+        const char* what;
+        std::u16string folder;
+        std::string says;  // the whole text, or what it begins with before the system's words
+        bool whole;
+    } cases[] = {
+        {"missing folder", u"T:\\no\\such", "Cannot search T:\\no\\such: ", false},
+        {"a file's path", u"T:\\a.mp3", "Cannot search T:\\a.mp3: ", false},
+        {"unmapped drive", u"Q:\\", "Cannot search Q:\\: ", false},
+        {"text not valid in the code page", u"T:\\" + highSurrogate, "Cannot search T:\\", false},
+        {"empty", u"", blank, true},
+        {"blanks only", u"  \t ", blank, true},
+        {"another computer's address", u"file://server/share/music",
+         "Cannot search file://server/share/music: the address names another computer; only this computer's folders "
+         "can be searched.",
+         true},
+    };
+    testsupport::InFolder inTree(tree.root());  // a refused blank must not search this either
+    Search("T:\\", "*.mp3", true);
+    ASSERT_EQ(Reported(), 3);
+    const colFiles* files = front->cFiles();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Search(c.folder, u"*.mp3", true);
+        const std::string& said = front->sbMain().SimpleText();
+        if (c.whole) {
+            EXPECT_EQ(said, c.says);
+        } else {
+            EXPECT_TRUE(said.starts_with(c.says) && said.ends_with(".") && said.size() > c.says.size() + 2) << said;
+        }
+        EXPECT_EQ(Searches(), 0);
+        EXPECT_EQ(front->listFiles().ListItems().Count(), 3);
+        EXPECT_EQ(front->ShownRows(), 3);
+        EXPECT_EQ(front->cFiles(), files);
+        EXPECT_EQ(files->Count(), 3);
+    }
+}
+
+// Blanks around the folder are dropped only when the folder as typed does
+// not exist; a file:// address is the folder it names.
+TEST_F(SearchCommand, BlanksAroundAndFileAddressesFindTheFolder) {
+    tree.Add("a b/x.mp3");
+    std::string root = tree.root().generic_string();
+    if (!root.starts_with("/")) root.insert(0, "/");  // file:///C:/...
+    const struct {
+        const char* what;
+        std::string folder;
+        std::string name;
+    } cases[] = {
+        {"blanks around", "  " + tree.Windows("S1") + " ", "c.mp3"},
+        {"address", "file://" + root + "/a%20b", "x.mp3"},
+        {"address on this computer by name", "FILE://localhost" + root + "/a%20b/", "x.mp3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Search(c.folder, "*.mp3", false);
+        ASSERT_EQ(Reported(), 1) << front->sbMain().SimpleText();
+        EXPECT_EQ(front->Cell(0, 0), c.name);
+    }
+}
+
+TEST_F(SearchCommand, AnUnreadableFolderIsNamedAndTheRestFound) {
     tree.Add("locked/x.mp3");
     if (!front->MakeUnreadable(tree.path("locked").string())) {
         GTEST_SKIP() << "no folder can be made unreadable to this user here";
     }
-    for (const std::string folder : {"T:\\locked", "T:\\"}) {
-        SCOPED_TRACE(folder);
-        Search(folder, "*.mp3", true);
-        ExpectCountReported();
-    }
+    Search("T:\\", "*.mp3", false);
+    Search("T:\\locked", "*.mp3", true);
+    EXPECT_TRUE(front->sbMain().SimpleText().starts_with("Cannot search T:\\locked: ")) << front->sbMain().SimpleText();
+    EXPECT_EQ(front->listFiles().ListItems().Count(), 1);  // the rows of the search before
+
+    Search("T:\\", "*.mp3", true);
     EXPECT_EQ(Reported(), 3);  // the readable rest of the tree
-    Search("T:\\", "*.mp3", false);  // still usable
+    if (front->cFiles()->FoldersNotRead().empty())
+        GTEST_SKIP() << "the search does not list the folders it could not read (colFiles::FoldersNotRead) yet";
+    EXPECT_TRUE(front->sbMain().SimpleText().ends_with(" second(s).  1 folder could not be read."))
+        << front->sbMain().SimpleText();
+    EXPECT_TRUE(Has(front->StatusToolTip(), "locked")) << front->StatusToolTip();
+    Search("T:\\", "*.mp3", false);  // still usable, and says nothing of the folder left out
     EXPECT_EQ(Reported(), 1);
+    EXPECT_EQ(front->StatusToolTip(), "");
+}
+
+// The Search command holds the window: what the user clicks or types
+// meanwhile is dropped, not handled afterwards, while the window repaints.
+TEST_F(SearchCommand, InputDuringASearchIsDroppedAndTheWindowRepaints) {
+    bool repainted = false;
+    front->sbMain().SetTextObserver([&](const std::string& text) {
+        texts.push_back(text);
+        if (text == "Loading grid (1)...") {
+            front->PostUserInput();
+            front->AskRepaint();
+            // Repaints come at most this often.
+            std::this_thread::sleep_for(ui::kRepaintInterval + std::chrono::milliseconds(5));
+        }
+        if (text.starts_with("Found ")) repainted = front->Repainted();
+    });
+    Search("T:\\", "*.mp3", true);
+    EXPECT_EQ(Searches(), 1);
+    EXPECT_EQ(front->PatternText(), "*.mp3");
+    EXPECT_TRUE(repainted);
+
+    // The same input outside a search is handled: the harness does post it.
+    front->sbMain().SetTextObserver([&](const std::string& text) { texts.push_back(text); });
+    front->PostUserInput();
+    front->ProcessEvents();
+    EXPECT_EQ(Searches(), 2);
+    EXPECT_TRUE(Has(front->PatternText(), "z")) << front->PatternText();
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -52,12 +56,48 @@ public:
     bool MakeUnreadable(const std::string& path) override {
         return ::chmod(path.c_str(), 0) == 0 && ::access(path.c_str(), R_OK) != 0;
     }
+    std::string StatusToolTip() override {
+        QTextDocument shown;
+        shown.setHtml(window.sbMain().widget()->toolTip());
+        return shown.toPlainText().toStdString();
+    }
+    std::string PatternText() override { return window.txtFileSpec()->text().toStdString(); }
+    void PostUserInput() override {
+        // Keys reach the window, which hands them to the control with the focus.
+        window.txtFileSpec()->setFocus();
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(type, Qt::Key_Z, Qt::NoModifier, "z"));
+        const QPointF at(5, 5);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QCoreApplication::postEvent(window.cmdSearch(), new QMouseEvent(type, at, window.cmdSearch()->mapToGlobal(at),
+                                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        }
+    }
+    void AskRepaint() override {
+        paints.painted = false;
+        window.lblTitle()->update();
+    }
+    bool Repainted() override { return paints.painted; }
+    void ProcessEvents() override { QApplication::processEvents(); }
     ui::IListView& listFiles() override { return window.listFiles(); }
     ui::IProgressBar& pbMain() override { return window.pbMain(); }
     ui::IStatusBar& sbMain() override { return window.sbMain(); }
     const colFiles* cFiles() override { return window.cFiles(); }
 
     frmTestFileSearch window;
+
+private:
+    struct PaintWatch : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted = true;
+            return false;
+        }
+        bool painted = false;
+    } paints;
+    bool watching = [this] {
+        window.lblTitle()->installEventFilter(&paints);
+        return true;
+    }();
 };
 
 std::unique_ptr<SearchFront> MakeSearchFront() { return std::make_unique<QtSearchFront>(); }
@@ -83,14 +123,34 @@ protected:
     frmTestFileSearch& window = front.window;
 };
 
-TEST_F(QtSearchCommand, AnEmptyFolderTextSearchesTheRootOfTheCurrentDrive) {
+// A folder whose name begins or ends with blanks is searched as typed; a
+// Linux path with blanks around is searched without them.
+TEST_F(QtSearchCommand, BlanksAreKeptWhereTheFolderHasThem) {
+    tree.Add(" edge /x.mp3");
+    const QString root = QString::fromStdString(tree.root().string());
     {
-        InFolder inTree(tree.path("S1"));  // on drive T:, whose root is the tree
-        Search("", "a.mp3", false);
+        InFolder inTree(tree.root());
+        Search(" edge ", "*.mp3", false);
     }
-    ASSERT_EQ(window.listFiles().ListItems().Count(), 1);
-    EXPECT_EQ(Cell(0, 0), "a.mp3");
-    EXPECT_EQ(Cell(0, 1), QString::fromStdString(tree.root().string() + "/"));
+    ASSERT_EQ(window.listFiles().ListItems().Count(), 1) << window.sbMain().SimpleText();
+    EXPECT_TRUE(Cell(0, 1).endsWith(" edge /")) << Cell(0, 1).toStdString();
+
+    Search(" " + root + "/S1\t", "*.mp3", false);
+    ASSERT_EQ(window.listFiles().ListItems().Count(), 1) << window.sbMain().SimpleText();
+    EXPECT_EQ(Cell(0, 1), root + "/S1/");
+}
+
+// D: is the home folder: without one there is nothing to search, and the
+// window says so in the system's words.
+TEST_F(QtSearchCommand, TheHomeDriveWithoutAHomeFolderSaysSo) {
+    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    setenv("HOME", tree.path("gone").c_str(), 1);
+    platform::ResetMappings();
+    frmTestFileSearch fresh;
+    QTest::mouseClick(fresh.cmdSearch(), Qt::LeftButton);
+    setenv("HOME", home.c_str(), 1);
+    platform::ResetMappings();
+    EXPECT_EQ(fresh.sbMain().SimpleText(), "Cannot search D:\\: No such file or directory.");
 }
 
 // Look In takes Linux paths, and the grid shows names and folders

@@ -9,6 +9,7 @@
 #include "tests/support/TempTree.h"
 #include "tests/window/SearchFront.h"
 #include "ui/Twips.h"
+#include "ui/win32/KeyboardCues.h"
 #include "ui/win32/frmTestFileSearch.h"
 
 namespace {
@@ -59,6 +60,20 @@ public:
     // Windows program can neither change a folder's Unix mode nor have an
     // access list it sets obeyed.
     bool MakeUnreadable(const std::string&) override { return false; }
+    std::string StatusToolTip() override { return window.sbMain().ShownToolTip(); }
+    std::string PatternText() override { return window.txtFileSpec().Text(); }
+    void PostUserInput() override {
+        const HWND pattern = window.txtFileSpec().hWnd();
+        SetFocus(pattern);
+        PostMessageA(pattern, WM_KEYDOWN, 'Z', 1);
+        PostMessageA(pattern, WM_CHAR, 'z', 1);
+        PostMessageA(pattern, WM_KEYUP, 'Z', 1 | (3U << 30));
+        PostMessageA(window.cmdSearch(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        PostMessageA(window.cmdSearch(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    }
+    void AskRepaint() override { InvalidateRect(window.lblTitle().hWnd(), nullptr, api::TRUE); }
+    bool Repainted() override { return GetUpdateRect(window.lblTitle().hWnd(), nullptr, api::FALSE) == 0; }
+    void ProcessEvents() override { Pump(); }
     ui::IListView& listFiles() override { return window.listFiles(); }
     ui::IProgressBar& pbMain() override { return window.pbMain(); }
     ui::IStatusBar& sbMain() override { return window.sbMain(); }
@@ -205,6 +220,7 @@ TEST_F(Win32Window, ControlsStartWithTheirDesignedSettings) {
     }
 }
 
+// The designed tab order, which differs from the order of the layout.
 TEST_F(Win32Window, TabOrderPassesOverControlsWithoutFocus) {
     std::vector<HWND> order;
     HWND at = window.listFiles().hWnd();
@@ -231,6 +247,45 @@ TEST_F(Win32Window, AltSPressesSearchButEnterInATextBoxDoesNot) {
     IsDialogMessageA(window.hWnd(), &altS);
     Pump();
     EXPECT_EQ(searches(), 1);
+}
+
+// What the window asks of the system for its keyboard cues, recorded:
+// Wine 8 keeps no UI state (WM_QUERYUISTATE answers 0 whatever was asked),
+// so the documented rule is pinned on the messages themselves.
+std::vector<WPARAM> uiStateChanges;
+
+LRESULT CALLBACK RecordUiState(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHANGEUISTATE) uiStateChanges.push_back(wParam);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// As in the system's dialogs: the cues start as the last input decides,
+// and Alt pressed anywhere in the window shows the access keys' underlines.
+TEST(KeyboardCues, SetFromTheLastInputAndShownOnAlt) {
+    WNDCLASSA recorder{};
+    recorder.lpfnWndProc = RecordUiState;
+    recorder.hInstance = GetModuleHandleA(nullptr);
+    recorder.lpszClassName = "TarnwickCuesRecorder";
+    RegisterClassA(&recorder);
+    const HWND form = CreateWindowExA(0, recorder.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                      nullptr, recorder.hInstance, nullptr);
+    const HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD, 0, 0, 50, 20, form, nullptr, recorder.hInstance, nullptr);
+    const HWND stranger = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 50, 20, nullptr, nullptr,
+                                          recorder.hInstance, nullptr);
+    uiStateChanges.clear();
+
+    ui::win32::InitializeKeyboardCues(form);
+    const MSG keyZ{edit, WM_KEYDOWN, 'Z', 1, 0, {}};
+    const MSG altElsewhere{stranger, WM_SYSKEYDOWN, VK_MENU, 1 | (1 << 29), 0, {}};
+    const MSG alt{edit, WM_SYSKEYDOWN, VK_MENU, 1 | (1 << 29), 0, {}};
+    EXPECT_FALSE(ui::win32::ShowCuesOnAlt(form, keyZ));
+    EXPECT_FALSE(ui::win32::ShowCuesOnAlt(form, altElsewhere));
+    EXPECT_TRUE(ui::win32::ShowCuesOnAlt(form, alt));
+    const std::vector<WPARAM> expected = {MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEACCEL | UISF_HIDEFOCUS),
+                                          MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL)};
+    EXPECT_EQ(uiStateChanges, expected);
+    DestroyWindow(stranger);
+    DestroyWindow(form);
 }
 
 }  // namespace

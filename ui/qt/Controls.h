@@ -64,6 +64,7 @@ class TextBox : public WidgetControl<ITextBox, QLineEdit> {
 public:
     using WidgetControl::WidgetControl;
     std::string Text() const override { return ToLocal(widget()->text()); }
+    void Text(const std::string& text) override { widget()->setText(FromLocal(text)); }
 };
 
 class CheckBox : public WidgetControl<ICheckBox, QCheckBox> {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStatusBar>
+#include <QTextDocument>
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/RepaintThrottle.h"
@@ -17,6 +18,11 @@ public:
 
 protected:
     void Changed() override { throttle_.Changed(); }
+    // As plain text: a folder's name is never read as markup.
+    void ShowToolTip() override {
+        const QString tip = FromLocal(ToolTipText());
+        widget()->setToolTip(tip.isEmpty() ? tip : Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap));
+    }
 
 private:
     // Bytes of the system code page, converted for display.

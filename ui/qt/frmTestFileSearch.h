@@ -12,6 +12,7 @@
 #include "ui/SearchWindow.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/GridActions.h"
+#include "ui/qt/InputHold.h"
 #include "ui/qt/ListView.h"
 #include "ui/qt/ProgressBar.h"
 #include "ui/qt/StatusBar.h"
@@ -53,6 +54,11 @@ public:
     float ScaleWidth() const override;
     float ScaleHeight() const override;
 
+    // Start arguments: Look In and, when given, Files Named.
+    void StartIn(const std::string& folder, const std::optional<std::string>& pattern) {
+        logic_->StartIn(folder, pattern);
+    }
+
 public slots:
     // The Search command: runs when the Search button is clicked.
     void cmdSearch_Click() { logic_->cmdSearch_Click(); }
@@ -63,6 +69,8 @@ protected:
 
 private:
     void Caption(const std::string& text) override;
+    void Busy(bool busy) override { busy ? hold_.Begin() : hold_.End(); }
+    void PaintPending() override { hold_.Paint(); }
     void SetTabOrder();
     void AddGridActions();
     std::string FileOfRow(std::size_t row);
@@ -81,5 +89,6 @@ private:
     ui::ProgressBar pbMain_;
     ui::StatusBar sbMain_;
     ui::GridActions* gridActions_ = nullptr;  // owned by the grid's view
+    ui::InputHold hold_;
     std::optional<ui::SearchWindow> logic_;
 };

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ui/Controls.h"
+#include "ui/win32/ToolTip.h"
 
 namespace ui::win32 {
 
@@ -70,6 +71,7 @@ class TextBox : public WindowControl<ITextBox> {
 public:
     using WindowControl::WindowControl;
     std::string Text() const override;
+    void Text(const std::string& text) override { SetWindowTextA(hWnd(), text.c_str()); }
 };
 
 class CheckBox : public WindowControl<ICheckBox> {
@@ -134,9 +136,16 @@ private:
 class StatusBar : public PaintedBar<IStatusBar> {
 public:
     StatusBar(HWND form, const TwipsRect& at);
+    // The text its tooltip shows.
+    std::string ShownToolTip() const { return tip_.Text(); }
+
+protected:
+    void ShowToolTip() override { tip_.Text(ToolTipText()); }
 
 private:
     void Sync() override;
+
+    ToolTip tip_{hWnd()};
 };
 
 }  // namespace ui::win32

@@ -2,6 +2,7 @@
 
 #include "ui/Design.h"
 #include "ui/Twips.h"
+#include "ui/win32/KeyboardCues.h"
 
 namespace {
 
@@ -46,7 +47,12 @@ frmTestFileSearch::frmTestFileSearch() {
     SetWindowPos(form_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     logic_->Form_Resize();
+    ui::win32::InitializeKeyboardCues(form_);
     SetFocus(listFiles_->hWnd());
+}
+
+void frmTestFileSearch::SearchLater() const {
+    PostMessageA(form_, WM_COMMAND, MAKEWPARAM(kSearchId, BN_CLICKED), reinterpret_cast<LPARAM>(cmdSearch_));
 }
 
 frmTestFileSearch::~frmTestFileSearch() {
@@ -151,6 +157,10 @@ LRESULT frmTestFileSearch::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                          suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
+        case WM_SETCURSOR:
+            if (!hold_.Holding()) return DefWindowProcA(form_, message, wParam, lParam);
+            ui::win32::InputHold::ShowBusyCursor();
+            return api::TRUE;
         case WM_DESTROY:
             if (quitOnClose_) PostQuitMessage(0);
             return 0;

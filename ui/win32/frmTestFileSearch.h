@@ -9,6 +9,7 @@
 
 #include "ui/SearchWindow.h"
 #include "ui/win32/Controls.h"
+#include "ui/win32/InputHold.h"
 #include "ui/win32/ListView.h"
 
 class frmTestFileSearch : private ui::IForm {
@@ -44,6 +45,12 @@ public:
 
     // The Search command: runs when the Search button is clicked.
     void cmdSearch_Click() { logic_->cmdSearch_Click(); }
+    // Start arguments: Look In and, when given, Files Named.
+    void StartIn(const std::string& folder, const std::optional<std::string>& pattern) {
+        logic_->StartIn(folder, pattern);
+    }
+    // Runs the Search command once the message loop takes over.
+    void SearchLater() const;
     // Closing this window ends the message loop.
     void QuitOnClose() { quitOnClose_ = true; }
 
@@ -51,6 +58,8 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Caption(const std::string& text) override { SetWindowTextA(form_, text.c_str()); }
+    void Busy(bool busy) override { busy ? hold_.Begin() : hold_.End(); }
+    void PaintPending() override { hold_.Paint(); }
     void MakeControls();
     void SetFonts();
     void SetIcons();
@@ -72,5 +81,6 @@ private:
     std::unique_ptr<ui::win32::ProgressBar> pbMain_;
     std::unique_ptr<ui::win32::StatusBar> sbMain_;
     std::optional<ui::SearchWindow> logic_;
+    ui::win32::InputHold hold_;
     bool quitOnClose_ = false;
 };

@@ -1,0 +1,56 @@
+#include "ui/win32/ToolTip.h"
+
+#include <commctrl.h>
+
+namespace ui::win32 {
+
+namespace {
+
+constexpr int kMaxTipWidth = 800;  // pixels; wider lines break
+
+TTTOOLINFOA ToolOf(HWND control, std::string& text) {
+    TTTOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    return tool;
+}
+
+}  // namespace
+
+ToolTip::~ToolTip() {
+    if (tip_ != nullptr) DestroyWindow(tip_);
+}
+
+// Made at the first text, so a window that never needs one has none.
+void ToolTip::Text(const std::string& text) {
+    text_ = text;
+    if (tip_ == nullptr) {
+        if (text_.empty()) return;
+        tip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(control_), nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+        TTTOOLINFOA tool = ToolOf(control_, text_);
+        SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+        // A width makes the control break lines at "\n".
+        SendMessageA(tip_, TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+        return;
+    }
+    TTTOOLINFOA tool = ToolOf(control_, text_);
+    SendMessageA(tip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::string ToolTip::Text() const {
+    if (tip_ == nullptr) return {};
+    std::string text(4096, '\0');
+    std::string none;
+    TTTOOLINFOA tool = ToolOf(control_, none);
+    tool.lpszText = text.data();
+    SendMessageA(tip_, TTM_GETTEXTA, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(text.find('\0'));
+    return text;
+}
+
+}  // namespace ui::win32
