@@ -45,9 +45,10 @@ product_entries() {
 profile() { wine cmd /c echo "%$1%"; }
 host_path() { local text=$1; text=${text//\\//}; printf '%s/drive_c%s' "$prefix" "${text#C:}"; }
 
-# What the user's profile and registry hold, less Windows Installer's own bookkeeping.
+# What the user's profile and registry hold, less Windows Installer's own
+# bookkeeping (its folder for products' icons and its keys stay once made).
 snapshot() {
-  (cd "$prefix/drive_c/users" && find . | sort)
+  (cd "$prefix/drive_c/users" && find . | grep -v '^\./[^/]*/AppData/Roaming/Microsoft/Installer$' | sort)
   wine reg export HKCU "$prefix/snapshot.reg" /y >/dev/null
   iconv -f UTF-16 -t UTF-8 "$prefix/snapshot.reg" | tr -d '\r' |
     awk '/^\[/ {skip = ($0 ~ /^\[HKEY_CURRENT_USER\\Software\\(Microsoft\\Installer|Wine)/)} !skip && NF'
