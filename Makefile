@@ -1,6 +1,8 @@
 # The two set-up commands, `make run` and `make test`; for Windows, `make
-# windows` (the zip) and `make test-windows` (the suites under Wine); and the
-# checks that keep the code sound: `make test-sanitize` and `make fuzz`.
+# windows` (the zip and the installer) and `make test-windows` (the suites
+# under Wine); and the checks that keep the code sound: `make test-sanitize`
+# and `make fuzz`. Each target installs the Debian packages of its own group
+# (scripts/install-deps.sh GROUP) and no others.
 BUILD_DIR ?= build
 WIN_BUILD_DIR ?= build-win64
 BUILD_TYPE ?= RelWithDebInfo
@@ -12,6 +14,25 @@ test-windows: WERROR = ON
 MAKEFLAGS += --no-print-directory
 
 DEB_DIR ?= build-deb
+
+# The package groups of scripts/install-deps.sh a target needs.
+DEPS = test
+run: DEPS = run
+test-sanitize: DEPS = test
+fuzz: DEPS = fuzz
+windows: DEPS = windows
+test-windows: DEPS = test-windows
+deb test-deb: DEPS = deb
+
+# make run builds the window alone: a first configure leaves out the tests,
+# the benchmarks and the Designer plugin, whose packages only make test
+# needs; a build folder configured already keeps its choice.
+WINDOW_ONLY = -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BENCH=OFF -DTARNWICK_BUILD_DESIGNER=OFF
+EVERYTHING = -DTARNWICK_BUILD_TESTS=ON -DTARNWICK_BUILD_BENCH=ON -DTARNWICK_BUILD_DESIGNER=ON
+CONFIG_OPTIONS = $(EVERYTHING)
+run: CONFIG_OPTIONS = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,$(WINDOW_ONLY))
+BUILD_TARGETS =
+run: BUILD_TARGETS = --target tarnwick
 
 .PHONY: run test test-sanitize fuzz deps configure build clean deb test-deb windows test-windows configure-windows
 
@@ -57,13 +78,13 @@ fuzz: deps
 	@tests/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTARNWICK_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTARNWICK_WERROR=$(WERROR) $(CONFIG_OPTIONS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) $(BUILD_TARGETS)
 
 # The Qt-free half, cross-built with mingw-w64; its tests run under Wine.
 configure-windows: deps
@@ -71,8 +92,11 @@ configure-windows: deps
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTARNWICK_WERROR=$(WERROR) \
 	  -DTARNWICK_BUILD_UI=OFF -DTARNWICK_BUILD_BENCH=OFF >/dev/null
 
+# dist/: the zip, the installer and SHA256SUMS. Signed when the owner names a
+# code-signing certificate: TARNWICK_SIGN_PKCS12, TARNWICK_SIGN_PASSWORD_FILE
+# and, if wanted, TARNWICK_SIGN_TIMESTAMP_URL (scripts/sign-windows.sh).
 windows: configure-windows
-	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS) --target windows_zip
+	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS) --target windows_dist
 
 # The Linux tarnwick-find too: a test compares its rows with the Windows one's.
 test-windows: configure-windows configure

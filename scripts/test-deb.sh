@@ -26,6 +26,21 @@ for page in tarnwick tarnwick-find; do
   [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man -w $page"
 done
 desktop-file-validate /usr/share/applications/tarnwick.desktop || fail "desktop entry"
+# "Search with Tarnwick" where file managers read it; folders stay the file manager's.
+for hook in kio/servicemenus/tarnwick-search.desktop file-manager/actions/tarnwick-search.desktop \
+    nemo/actions/tarnwick-search.nemo_action nemo/actions/tarnwick-search-here.nemo_action \
+    Thunar/sendto/tarnwick-search.desktop; do
+  [ -f "/usr/share/$hook" ] || fail "file-manager hook $hook"
+done
+desktop-file-validate /usr/share/Thunar/sendto/tarnwick-search.desktop || fail "Thunar Send To entry"
+[ -x /usr/share/tarnwick/search-with-tarnwick ] || fail "Nautilus script"
+if grep '^inode/directory=' /usr/share/applications/mimeinfo.cache 2>/dev/null | grep -q tarnwick; then
+  fail "tarnwick registered for folders"
+fi
+# Started on a folder, the window comes up and stays until closed.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/tarnwick /usr/share >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "tarnwick /usr/share ended with status $status"
 appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.tarnwick.tarnwick.metainfo.xml || fail "AppStream entry"
 for size in 16x16 32x32 48x48 128x128; do
   [ -f "/usr/share/icons/hicolor/$size/apps/tarnwick.png" ] || fail "icon $size"

@@ -1,6 +1,12 @@
-# Writes SHA256SUMS beside the zip, in the form `sha256sum -c` reads:
-#   cmake -DZIP=dist/tarnwick-1.0-win64.zip -P Checksums.cmake
-get_filename_component(folder ${ZIP} DIRECTORY)
-get_filename_component(name ${ZIP} NAME)
-file(SHA256 ${ZIP} sum)
-file(WRITE ${folder}/SHA256SUMS "${sum}  ${name}\n")
+# Writes SHA256SUMS beside the zip and the installer, in the form
+# `sha256sum -c` reads:
+#   cmake -DFOLDER=dist -DNAME=tarnwick-1.0-win64 -P Checksums.cmake
+set(lines "")
+foreach(file ${NAME}.zip ${NAME}.msi)
+  if(NOT EXISTS ${FOLDER}/${file})
+    message(FATAL_ERROR "no ${FOLDER}/${file} to sum")
+  endif()
+  file(SHA256 ${FOLDER}/${file} sum)
+  string(APPEND lines "${sum}  ${file}\n")
+endforeach()
+file(WRITE ${FOLDER}/SHA256SUMS "${lines}")
