@@ -134,7 +134,7 @@ private:
             const std::uint32_t attributes = level.listing.Attributes(i);
             const std::string_view name = level.listing.Name(i);
             if (!HasAttribute(attributes, api::FILE_ATTRIBUTE_DIRECTORY) || IsDotEntry(name)) continue;
-            const bool linked = HasAttribute(attributes, api::FILE_ATTRIBUTE_REPARSE_POINT);
+            const bool linked = level.listing.Linked(i);
             if (linked && !options_.followLinks) continue;
             Enter(level, name, linked);
             return true;

@@ -14,6 +14,7 @@
 #include "fileclasses/LinkGuard.h"
 #include "fsutil/ts.h"
 #include "fsutil/ts_find.h"
+#include "platform/ReparseTag.h"
 #include "platform/SearchPath.h"
 
 namespace {
@@ -104,7 +105,7 @@ private:
         ts::FindWalk& walk = *folder.subfolders;
         while (walk.HasEntry()) {
             const bool enter = walk.IsFolder() && !IsDotEntry(walk.Name());
-            const bool linked = (walk.Entry().dwFileAttributes & api::FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+            const bool linked = platform::IsLinkEntry(walk.Entry().dwFileAttributes, walk.Entry().dwReserved0);
             std::string child;
             if (enter) child = FolderText(folder.length) + ts::EnsureEndsWith(std::string(walk.Name()), "\\");
             walk.Next();

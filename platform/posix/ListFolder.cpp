@@ -83,7 +83,8 @@ bool ReadEntries(int folder, const WildcardPattern& pattern, bool withFolders, F
         const bool matches = pattern.Matches(name);
         if (!matches && !(withFolders && MayBeFolder(entry.type))) continue;
         const api::DWORD attributes = Attributes(name, FactsOf(folder, entry));
-        if (matches || (attributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0) out.Append(name, attributes, matches);
+        if (matches || (attributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0)
+            out.Append(name, attributes, matches, ReparseTag(attributes));
     }
     return !reader.failed();
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/HostPaths.h"
+#include "platform/ReparseTag.h"
 #include "platform/win32/System.h"
 
 namespace platform {
@@ -26,8 +27,18 @@ std::string LastProblem() {
 
 bool IsDots(std::string_view name) { return name == "." || name == ".."; }
 
-// Calls take(name, attributes) for each entry FindFirstFileA gives for the
-// search text; false when the folder could not be read (none matching is
+// Only a reparse point costs the look at its tag; a placeholder is no link.
+bool IsLink(const std::string& name, std::uint32_t attributes) {
+    if ((attributes & api::FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
+    api::WIN32_FIND_DATAA record{};
+    const api::HANDLE find = api::FindFirstFileA(name.c_str(), &record);
+    if (find == api::INVALID_HANDLE_VALUE) return true;
+    api::FindClose(find);
+    return platform::IsLinkEntry(record.dwFileAttributes, record.dwReserved0);
+}
+
+// Calls take(name, attributes, reparse tag) for each entry FindFirstFileA
+// gives for the search text; false when the folder could not be read (none matching is
 // no failure).
 template <typename Take>
 bool ForEachEntry(const std::string& search, Take take) {
@@ -37,7 +48,7 @@ bool ForEachEntry(const std::string& search, Take take) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES;
     }
-    do take(std::string_view(record.cFileName), record.dwFileAttributes);
+    do take(std::string_view(record.cFileName), record.dwFileAttributes, record.dwReserved0);
     while (api::FindNextFileA(find, &record));
     api::FindClose(find);
     return true;
@@ -81,8 +92,7 @@ WalkFolder WalkFolder::OpenChild(std::string_view name, bool viaLink) const {
     const std::uint32_t attributes = api::GetFileAttributesA(child.c_str());
     if (attributes == api::INVALID_FILE_ATTRIBUTES) return Failed();
     // A folder that has become a link since the listing is refused, not followed.
-    const bool refused = (attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 ||
-                         (!viaLink && (attributes & api::FILE_ATTRIBUTE_REPARSE_POINT) != 0);
+    const bool refused = (attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 || (!viaLink && IsLink(child, attributes));
     if (refused) {
         SetLastError(ERROR_DIRECTORY);
         return Failed();
@@ -103,15 +113,17 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
     const std::size_t from = out.Size();
     const std::string& folder = Text(handle_);
     std::unordered_set<std::string> matched;
-    const bool read = ForEachEntry(folder + pattern.prepared_->text, [&](std::string_view name, std::uint32_t attributes) {
+    const bool read = ForEachEntry(folder + pattern.prepared_->text, [&](std::string_view name, std::uint32_t attributes,
+                                                                         std::uint32_t tag) {
         if (IsDots(name) && !listDots) return;
-        out.Append(name, attributes);
+        out.Append(name, attributes, true, tag);
         if (withFolders) matched.emplace(name);
     });
     // The other folders, unmarked, for the walk to go down into.
-    const bool readAll = !withFolders || ForEachEntry(folder + "*", [&](std::string_view name, std::uint32_t attributes) {
+    const bool readAll = !withFolders || ForEachEntry(folder + "*", [&](std::string_view name, std::uint32_t attributes,
+                                                                        std::uint32_t tag) {
         if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDots(name) || matched.count(std::string(name)) != 0) return;
-        out.Append(name, attributes, false);
+        out.Append(name, attributes, false, tag);
     });
     out.Sort(from);
     if (read && readAll) return true;
