@@ -56,6 +56,7 @@ public:
         events_.Entering(path_);
         platform::WalkFolder root = platform::WalkFolder::Open(path_);
         if (!root.IsOpen()) {
+            events_.Listed(path_, 0);
             events_.CannotRead(path_, root.Problem());
             return SearchEnd::RootUnreadable;
         }
@@ -104,6 +105,9 @@ private:
         level.length = path_.size();
         level.folder = std::move(folder);
         const bool read = level.folder.List(pattern_, listDots, options_.recursive, level.listing);
+        std::size_t matches = 0;
+        for (std::size_t i = 0; i < level.listing.Size(); ++i) matches += level.listing.Matches(i) ? 1 : 0;
+        events_.Listed(path_, matches);
         descent_.push_back(std::move(level));
         if (descent_.size() > kOpenLevels) CloseAbove(descent_[descent_.size() - 1 - kOpenLevels]);
         return read;
@@ -114,13 +118,15 @@ private:
         if (level.identity) level.folder.Close();
     }
 
-    // Calls use(name) for each matching file of the level, in order, while it returns true.
+    // Calls use(name, folder) for each matching file of the level (and with
+    // everyMatch each matching folder), in order, while it returns true.
     template <typename Use>
-    static bool ForEachFile(const Level& level, Use use) {
+    bool ForEachFile(const Level& level, Use use) const {
         for (std::size_t i = 0; i < level.listing.Size(); ++i) {
-            if (!level.listing.Matches(i) || HasAttribute(level.listing.Attributes(i), api::FILE_ATTRIBUTE_DIRECTORY))
-                continue;
-            if (!use(level.listing.Name(i))) return false;
+            if (!level.listing.Matches(i)) continue;
+            const bool folder = HasAttribute(level.listing.Attributes(i), api::FILE_ATTRIBUTE_DIRECTORY);
+            if (folder && !options_.everyMatch) continue;
+            if (!use(level.listing.Name(i), folder)) return false;
         }
         return true;
     }
@@ -149,6 +155,7 @@ private:
         platform::WalkFolder child = parent.folder.OpenChild(name, linked);
         if (!child.IsOpen()) {
             guard_.Left();
+            events_.Listed(path_, 0);
             return CannotRead(child.Problem());
         }
         events_.Entering(path_);
@@ -189,7 +196,7 @@ private:
     void Offer(Ready& done) {
         std::vector<std::string_view> names;
         if (!done.level.failed)
-            ForEachFile(done.level, [&](std::string_view name) {
+            ForEachFile(done.level, [&](std::string_view name, bool) {
                 ++done.files;
                 if (ahead_) names.push_back(name);
                 return true;
@@ -216,9 +223,9 @@ private:
             events_.CannotRead(done.text, done.problem);
         } else if (done.files > 0) {
             std::size_t k = 0;
-            complete = ForEachFile(done.level, [&](std::string_view name) {
+            complete = ForEachFile(done.level, [&](std::string_view name, bool folder) {
                 const auto* asked = done.ahead ? done.ahead->Take(k++) : nullptr;
-                return events_.Found({done.text, name, &done.level.folder, asked});
+                return events_.Found({done.text, name, &done.level.folder, asked, folder});
             });
         }
         Settle(done);

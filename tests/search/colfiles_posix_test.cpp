@@ -98,6 +98,37 @@ TEST(LoadFiles, BadInputFindsWhatCanBeRead) {
         EXPECT_EQ(Search(spec), Strings{}) << spec.substr(0, 40);
 }
 
+// The folders a search could not read, with the system's reason, in the
+// order it met them; the searched folder itself too. A folder that vanishes
+// before it is read stands for an unreadable one, even as root.
+TEST(LoadFiles, NamesTheFoldersItCouldNotRead) {
+    TempTree tree({"A/a.mp3", "B/b.mp3", "C/locked/c.mp3", "D/d.mp3"});
+    tree.MapDrive('X');
+    fs::permissions(tree.path("C/locked"), fs::perms::none);
+    const bool lockedReadable = access(tree.path("C/locked").c_str(), R_OK) == 0;  // as root
+    searchtest::RecordingSink sink;
+    sink.onRefresh = [&] { fs::remove_all(tree.path("B")); };  // after A's file, before B is entered
+    colFiles files;
+    EXPECT_EQ(files.LoadFiles("X:\\*.mp3", true, &sink), lockedReadable ? 3 : 2);
+    Strings folders;
+    for (const auto& [folder, problem] : files.FoldersNotRead()) {
+        folders.push_back(folder);
+        EXPECT_FALSE(problem.empty()) << folder;
+    }
+    Strings expected{"X:\\B\\"};
+    if (!lockedReadable) expected.push_back("X:\\C\\locked\\");
+    EXPECT_EQ(folders, expected);
+
+    EXPECT_EQ(files.LoadFiles("X:\\missing\\*.mp3", true), 0);
+    ASSERT_EQ(files.FoldersNotRead().size(), 1u);
+    EXPECT_EQ(files.FoldersNotRead()[0].folder, "X:\\missing\\");
+    EXPECT_EQ(files.FoldersNotRead()[0].problem, "No such file or directory");
+
+    // Each search starts its own list.
+    EXPECT_EQ(files.LoadFiles("X:\\*.mp3", true), lockedReadable ? 3 : 2);
+    EXPECT_EQ(files.FoldersNotRead().size(), lockedReadable ? 0u : 1u);
+}
+
 TEST(LoadFiles, LeavesNoDescriptorOpen) {
     TempTree tree({"a.mp3", "S/b.mp3", "S/T/c.mp3", "locked/d.mp3"});
     tree.MapDrive('X');
