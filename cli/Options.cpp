@@ -146,10 +146,12 @@ they are found. Where nothing can be learnt about a file (it vanished, or it
 is a link to nothing), its size and dates are empty (null in JSON).
 
 Linked folders (symbolic links to folders) are not entered and not listed,
-so a search never leaves FOLDER. -L enters them with the window's rules: never
-one that leads back to a folder the search is inside, no folder more than
-once by way of links, and no link on the kernel's own views (/proc, /sys).
-Links to files are listed like the files they lead to.
+so a search never leaves FOLDER. -L enters them with the window's rules: a
+link that leads inside FOLDER is not entered (the search lists that folder
+under its real path anyway, so each file is listed once), a folder outside is
+entered once however many links lead to it, and no link on the kernel's own
+views (/proc, /sys) is entered. Links to files are listed like the files
+they lead to.
 
 FOLDER is a path such as /home/me/Music, Music (relative to the current
 folder) or Z:\home\me (Z: is /). PATTERN uses * (any run of characters) and

@@ -80,6 +80,11 @@ WalkFolder WalkFolder::Reopen(const WalkFolder& child, std::string_view folderTe
     return byText;
 }
 
+WalkFolder WalkFolder::OpenParent() const {
+    const int fd = openat(Fd(handle_), "..", kOpenFolder);
+    return fd >= 0 ? WalkFolder(fd) : Failed();
+}
+
 bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
     if (posix::ListFolder(Fd(handle_), pattern.prepared_->pattern, listDots, withFolders, out)) return true;
     problem_ = std::strerror(errno);

@@ -7,6 +7,7 @@
 
 #include "platform/HostPaths.h"
 #include "platform/ReparseTag.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32/System.h"
 
 namespace platform {
@@ -107,6 +108,31 @@ WalkFolder WalkFolder::Reopen(const WalkFolder&, std::string_view folderText, co
         return Failed();
     }
     return byText;
+}
+
+WalkFolder WalkFolder::OpenParent() const {
+    // The final path of the folder, links resolved, then one element up.
+    const std::string& text = Text(handle_);
+    const auto name = win32::ToSystemName(text.empty() ? std::string_view(".") : std::string_view(text));
+    if (!name) return Failed();
+    const ::HANDLE folder = CreateFileW(win32::ExtendedPath(name->text).c_str(), 0,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE)) return Failed();
+    std::wstring final(32768, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(folder, final.data(), static_cast<DWORD>(final.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    ::CloseHandle(folder);
+    if (length == 0 || length >= final.size()) return Failed();
+    final.resize(length);
+    const std::string path = win32::WithoutExtendedPrefix(win32::Narrow(final));
+    const auto last = path.find_last_not_of("\\/");
+    const auto cut = last == std::string::npos ? std::string::npos : path.find_last_of("\\/", last);
+    if (cut == std::string::npos) {
+        SetLastError(ERROR_PATH_NOT_FOUND);  // a root: nothing above it
+        return Failed();
+    }
+    return Open(path.substr(0, cut + 1));
 }
 
 bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {

@@ -84,7 +84,7 @@ TEST(LoadFilesCourse, PlainTrees) {
 
 TEST(LoadFilesCourse, Links) {
     Check({"links to folders and files", {"A/a.mp3", "B/b.mp3", "c.mp3"}, "X:\\*.mp3", true,
-     "[4 [2 [2 1 2 [2 1 2 3 4|A/toB/b.mp3,A/a.mp3,B/b.mp3,c.mp3,dl.mp3,fl.mp3"},
+     "[4 [2 1 [2 1 2 3 4|A/a.mp3,B/b.mp3,c.mp3,dl.mp3,fl.mp3"},
           [](TempTree& tree, RecordingSink&) {
               fs::create_directory_symlink("../B", tree.path("A/toB"));
               fs::create_directory_symlink("..", tree.path("B/up"));

@@ -10,25 +10,23 @@
 #include "fsutil/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
 #include "platform/FolderListing.h"
+#include "platform/FolderWalk.h"
 #include "platform/ReparseTag.h"
 
 namespace {
 
 TEST(LinkGuard, LinksOnKernelViewsAreNotEntered) {
     if (!platform::IsKernelViewFolder("Z:\\proc\\self\\")) GTEST_SKIP() << "no proc file system";
-    struct Case {
-        std::string folder;
-        bool linked;
-        bool entered;
-    };
-    for (const Case& c : std::vector<Case>{{"Z:\\proc\\self\\cwd\\", true, false},
-                                           {"Z:\\proc\\self\\root\\", true, false},
-                                           {"Z:\\proc\\self\\task\\", false, true}}) {
-        std::vector<std::string> open{"Z:\\proc\\self\\"};
-        LinkGuard guard([&open](std::size_t depth) { return open[depth]; });
-        ASSERT_TRUE(guard.Enter(open[0], false));
-        EXPECT_EQ(guard.Enter(c.folder, c.linked), c.entered) << c.folder;
-    }
+    const std::string text = "Z:\\proc\\self\\";
+    const platform::WalkFolder self = platform::WalkFolder::Open(text);
+    ASSERT_TRUE(self.IsOpen());
+    LinkGuard guard([&text](std::size_t) { return text; });
+    guard.Begin(self);
+    // cwd and root lead out of the view: not even opened.
+    EXPECT_FALSE(guard.MayOpenLink(self));
+    const platform::WalkFolder task = self.OpenChild("task", false);
+    ASSERT_TRUE(task.IsOpen());
+    EXPECT_EQ(guard.Enter(task, false), LinkGuard::Verdict::Enter);
     EXPECT_FALSE(platform::IsKernelViewFolder("Z:\\tmp\\"));
 }
 
