@@ -12,6 +12,7 @@
 #include "platform/FolderListing.h"
 #include "platform/FolderWalk.h"
 #include "platform/ReparseTag.h"
+#include "tests/support/TempTree.h"
 
 namespace {
 
@@ -28,6 +29,20 @@ TEST(LinkGuard, LinksOnKernelViewsAreNotEntered) {
     ASSERT_TRUE(task.IsOpen());
     EXPECT_EQ(guard.Enter(task, false), LinkGuard::Verdict::Enter);
     EXPECT_FALSE(platform::IsKernelViewFolder("Z:\\tmp\\"));
+}
+
+// A link whose target cannot be identified is not entered (the walk reports
+// it as a folder it could not read); a plain subfolder needs no identity.
+TEST(LinkGuard, UnidentifiedTargetIsNotEntered) {
+    testsupport::TempTree tree({"sub/"});
+    tree.MapDrive('X');
+    const platform::WalkFolder root = platform::WalkFolder::Open("X:\\");
+    ASSERT_TRUE(root.IsOpen());
+    LinkGuard guard([](std::size_t) { return std::string("X:\\"); });
+    guard.Begin(root);
+    const platform::WalkFolder nothing;  // closed: no identity to be had
+    EXPECT_EQ(guard.Enter(nothing, true), LinkGuard::Verdict::Unidentified);
+    EXPECT_EQ(guard.Enter(root.OpenChild("sub", false), false), LinkGuard::Verdict::Enter);
 }
 
 // Find records as Windows fills them: a reparse point is a link only when
