@@ -16,9 +16,13 @@ inline constexpr std::uint32_t kReparseTagSymlink = 0xA000000C;
 inline constexpr std::uint32_t kReparseTagMountPoint = 0xA0000003;  // junctions too
 inline constexpr std::uint32_t kReparseTagNameSurrogate = 0x20000000;
 
-// True when an entry with these attributes and reparse tag is a link.
+// True when an entry with these attributes and reparse tag is a link. Tag 0
+// is reserved and carried by no reparse point: a listing that gives it has
+// not told the tag (Wine's do not), so the entry counts as a link, the side
+// on which a walk cannot loop.
 constexpr bool IsLinkEntry(std::uint32_t attributes, std::uint32_t reparseTag) {
-    return (attributes & api::FILE_ATTRIBUTE_REPARSE_POINT) != 0 && (reparseTag & kReparseTagNameSurrogate) != 0;
+    return (attributes & api::FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           (reparseTag == 0 || (reparseTag & kReparseTagNameSurrogate) != 0);
 }
 
 }  // namespace platform

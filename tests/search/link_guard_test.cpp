@@ -48,7 +48,8 @@ TEST(LinkGuard, UnidentifiedTargetIsNotEntered) {
 // Find records as Windows fills them: a reparse point is a link only when
 // its tag (dwReserved0) stands for another name. Placeholders of cloud files,
 // deduplicated files and app aliases are ordinary entries; a tag without the
-// reparse attribute means nothing.
+// reparse attribute means nothing; the reserved tag 0 means the listing did
+// not tell, and counts as a link.
 TEST(ReparseTag, OnlyNameSurrogatesAreLinks) {
     constexpr api::DWORD kFolder = api::FILE_ATTRIBUTE_DIRECTORY;
     constexpr api::DWORD kReparse = api::FILE_ATTRIBUTE_REPARSE_POINT;
@@ -70,6 +71,7 @@ TEST(ReparseTag, OnlyNameSurrogatesAreLinks) {
         {"deduplicated file", kReparse, 0x80000013, false},
         {"app execution alias", kReparse, 0x8000001B, false},
         {"tag left over without the attribute", kFolder, 0xA000000C, false},
+        {"reparse point whose tag the listing did not tell", kFolder | kReparse, 0, true},
         {"plain folder", kFolder, 0, false},
     };
     for (const Case& c : cases) {
