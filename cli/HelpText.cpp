@@ -11,6 +11,7 @@ struct SystemWords {
     const char* subfolder; // a pattern in a subfolder
     const char* forNull;   // what reads -0's output
     const char* examples;
+    const char* linkViews;  // links never entered, after the rules of -L
 };
 
 constexpr SystemWords kLinux = {
@@ -36,7 +37,8 @@ folder) or Z:\home\me (Z: is /); it may not be empty. PATTERN uses *
 
   # files created before June 2024
   tarnwick-find -r --created-older 2024-06-01 ~/Documents
-)"};
+)",
+    ",\nand no link on the kernel's own views (/proc, /sys) is entered"};
 
 constexpr SystemWords kWindows = {
     R"(FOLDER is a path such as C:\Users\me\Music, Music (relative to the
@@ -63,7 +65,8 @@ current folder) or \\server\share\music; it may not be empty. PATTERN uses
 
   # files created before June 2024
   tarnwick-find -r --created-older 2024-06-01 C:\Users\me\Documents
-)"};
+)",
+    ""};
 
 std::string Text(const SystemWords& words) {
     return std::string(R"(Usage: tarnwick-find [OPTIONS] FOLDER [PATTERN...]
@@ -77,9 +80,10 @@ JSON). On a terminal, control characters and bytes that are not UTF-8 in
 names show as "?"; to a pipe or a file, names go exactly as stored.
 
 Linked folders (symbolic links to folders) are not entered and not listed,
-so a search never leaves FOLDER. -L enters them with the window's rules: never
-one that leads back to a folder the search is inside, no folder more than
-once by way of links, and no link on the kernel's own views (/proc, /sys).
+so a search never leaves FOLDER. -L enters them with the window's rules: a
+link that leads inside FOLDER is not entered (the search lists that folder
+under its real path anyway, so each file is listed once), a folder outside
+is entered once however many links lead to it)") + words.linkViews + R"(.
 Links to files are listed like the files they lead to.
 
 )") + words.folders + "A PATTERN may name a subfolder of FOLDER (" + words.subfolder +

@@ -1,52 +1,72 @@
 #include "fileclasses/LinkGuard.h"
 
-bool LinkGuard::Enter(const std::string& folder, bool linked) {
-    const bool belowLink = !levels_.empty() && (linked || levels_.back().belowLink);
+namespace {
+
+// Far more levels than any path has: a file system whose ".." never reaches
+// a top is taken to lie outside.
+constexpr std::size_t kMostAncestors = std::size_t{1} << 20;
+
+}  // namespace
+
+void LinkGuard::Begin(const platform::WalkFolder& root) {
+    root_ = root.Identity();
+    belowLink_.assign(1, false);
+    searched_.clear();
+    inside_.clear();
+    if (root_) inside_.emplace(*root_, true);
+}
+
+bool LinkGuard::MayOpenLink(const platform::WalkFolder& parent) {
+    const auto identity = parent.Identity();
+    if (!identity) return !platform::IsKernelViewFolder(folderText_(belowLink_.size() - 1));
+    auto known = kernelVolumes_.find(identity->volume);
+    if (known == kernelVolumes_.end())
+        known = kernelVolumes_.emplace(identity->volume, platform::IsKernelViewFolder(folderText_(belowLink_.size() - 1)))
+                    .first;
+    return !known->second;
+}
+
+LinkGuard::Verdict LinkGuard::Enter(const platform::WalkFolder& child, bool linked) {
+    const bool belowLink = linked || belowLink_.back();
     if (!belowLink) {
-        levels_.push_back(Level{});
-        return true;
+        belowLink_.push_back(false);
+        return Verdict::Enter;
     }
-    auto target = platform::IdentifyFolder(folder);
-    if (!MayEnterBelowLink(target, linked)) return false;
-    levels_.push_back(Level{true, true, target});
-    return true;
+    const auto identity = child.Identity();
+    if (!identity || !root_) return Verdict::Unidentified;
+    // A folder outside reached by its real path can lead inside only
+    // through the searched folder itself.
+    const bool inside = linked ? LiesInside(child, *identity) : *identity == *root_;
+    if (inside || !searched_.insert(*identity).second) return Verdict::Pass;
+    belowLink_.push_back(true);
+    return Verdict::Enter;
 }
 
 void LinkGuard::Left() {
-    if (!levels_.empty()) levels_.pop_back();
+    if (!belowLink_.empty()) belowLink_.pop_back();
 }
 
-bool LinkGuard::MayEnterBelowLink(const std::optional<platform::FolderIdentity>& target, bool linked) {
-    if (linked && InnermostIsKernelView()) return false;
-    // A folder that cannot be identified cannot be listed either: entering
-    // it costs one failed look.
-    if (!target) return true;
-    if (linked && OnDescent(*target)) return false;
-    return searchedByLink_.insert(*target).second;
-}
-
-const std::optional<platform::FolderIdentity>& LinkGuard::IdentityAt(std::size_t depth) {
-    Level& level = levels_[depth];
-    if (!level.identityKnown) {
-        level.identity = platform::IdentifyFolder(folderText_(depth));
-        level.identityKnown = true;
+// Looks up from the target, folder by folder, until the searched folder or
+// a folder already judged; what it learns holds for every folder it passed.
+bool LinkGuard::LiesInside(const platform::WalkFolder& target, const platform::FolderIdentity& identity) {
+    std::vector<platform::FolderIdentity> passed;
+    platform::WalkFolder above;
+    const platform::WalkFolder* at = &target;
+    std::optional<platform::FolderIdentity> current = identity;
+    bool inside = false;
+    while (passed.size() < kMostAncestors) {
+        if (const auto known = inside_.find(*current); known != inside_.end()) {
+            inside = known->second;
+            break;
+        }
+        passed.push_back(*current);
+        platform::WalkFolder parent = at->OpenParent();
+        const auto parentIdentity = parent.Identity();
+        if (!parentIdentity || *parentIdentity == *current) break;  // the top, or no way up: outside
+        above = std::move(parent);
+        at = &above;
+        current = parentIdentity;
     }
-    return level.identity;
-}
-
-bool LinkGuard::OnDescent(const platform::FolderIdentity& target) {
-    for (std::size_t depth = 0; depth < levels_.size(); ++depth)
-        if (IdentityAt(depth) == target) return true;
-    return false;
-}
-
-bool LinkGuard::InnermostIsKernelView() {
-    const std::size_t depth = levels_.size() - 1;
-    const auto& identity = IdentityAt(depth);
-    if (!identity) return platform::IsKernelViewFolder(folderText_(depth));
-    const auto known = kernelVolumes_.find(identity->volume);
-    if (known != kernelVolumes_.end()) return known->second;
-    const bool kernel = platform::IsKernelViewFolder(folderText_(depth));
-    kernelVolumes_.emplace(identity->volume, kernel);
-    return kernel;
+    for (const auto& folder : passed) inside_.emplace(folder, inside);
+    return inside;
 }

@@ -1,15 +1,18 @@
-// The rule that makes every walk over folders end: which linked folders a
-// walk may enter. Linked folders are entered, and a first link to a sibling
-// lists its files again, but
-// - a folder on the current descent is never entered again;
-// - no folder is searched more than twice in one walk: once where it lies,
-//   and at most once more by way of links, however many links lead to it or
-//   to a folder above it;
-// - links that lie on the kernel's own views (proc, sysfs, ...) are not
+// The rule that makes every walk over folders end, and list each file once
+// under its real path: which linked folders a walk may enter.
+// - A linked folder whose target lies inside the folder being searched is
+//   not entered: the walk reaches that folder by its real path anyway.
+// - A linked folder whose target lies outside is entered once: no folder
+//   outside is listed twice, however many links lead to it or to a folder
+//   above it.
+// - Links that lie on the kernel's own views (proc, sysfs, ...) are not
 //   entered: they lead to processes and devices, not to anybody's files.
-// So a walk's work is bounded by twice the tree. Folders are compared by
-// their identity (platform/FolderIdentity.h); only links, and folders below
-// a link, pay for working it out.
+// Links to files are no concern here: they are listed as the files.
+// So a walk's work is bounded by the tree plus each folder outside it once,
+// and no loop can form. Folders are compared by the identity of the folder
+// the walk opened (platform/FolderIdentity.h), never of a path text; a link
+// whose target cannot be identified is not entered. Only links, and folders
+// below a link, pay for working it out.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "platform/FolderIdentity.h"
+#include "platform/FolderWalk.h"
 
 class LinkGuard {
 public:
@@ -31,11 +35,21 @@ public:
 
     explicit LinkGuard(FolderText folderText) : folderText_(std::move(folderText)) {}
 
-    // Asked before the walk enters a folder: the first one, then subfolders
-    // of the innermost open folder, linked true when the entry is a link.
-    // True when the walk may enter it; the guard then holds it open until
-    // Left is called. The first folder is always entered.
-    bool Enter(const std::string& folder, bool linked);
+    enum class Verdict {
+        Enter,
+        Pass,          // not entered, and nothing is wrong
+        Unidentified,  // not entered: what the link leads to cannot be identified
+    };
+
+    // The walk begins in `root`, which is always entered.
+    void Begin(const platform::WalkFolder& root);
+    // Asked before the walk opens a link found in the innermost open folder
+    // (`parent`): false when it must not even be opened.
+    bool MayOpenLink(const platform::WalkFolder& parent);
+    // Asked once the walk has opened a subfolder of the innermost open
+    // folder, linked true when it was reached through a link. On Enter the
+    // guard holds it open until Left is called.
+    Verdict Enter(const platform::WalkFolder& child, bool linked);
     // The innermost open folder is done.
     void Left();
 
@@ -45,19 +59,15 @@ private:
             return std::hash<std::uint64_t>()(id.index * 0x9E3779B97F4A7C15ULL ^ id.volume);
         }
     };
-    struct Level {
-        bool belowLink = false;    // entered by way of a link, or inside such a folder
-        bool identityKnown = false;
-        std::optional<platform::FolderIdentity> identity;
-    };
 
-    bool MayEnterBelowLink(const std::optional<platform::FolderIdentity>& target, bool linked);
-    const std::optional<platform::FolderIdentity>& IdentityAt(std::size_t depth);
-    bool OnDescent(const platform::FolderIdentity& target);
-    bool InnermostIsKernelView();
+    bool LiesInside(const platform::WalkFolder& target, const platform::FolderIdentity& identity);
 
     FolderText folderText_;
-    std::vector<Level> levels_;
-    std::unordered_set<platform::FolderIdentity, IdentityHash> searchedByLink_;
+    std::optional<platform::FolderIdentity> root_;
+    std::vector<bool> belowLink_;  // per open folder: entered through a link, or inside such a folder
+    std::unordered_set<platform::FolderIdentity, IdentityHash> searched_;  // folders entered below links
+    // Whether the searched folder is among a folder's ancestors, for every
+    // folder a look up from a link's target has passed.
+    std::unordered_map<platform::FolderIdentity, bool, IdentityHash> inside_;
     std::unordered_map<std::uint64_t, bool> kernelVolumes_;  // by volume, asked once each
 };

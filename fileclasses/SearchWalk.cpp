@@ -30,6 +30,7 @@ constexpr std::size_t kOpenLevels = 64;
 // holds a descriptor, and every queued file its name and facts.
 constexpr std::size_t kAheadFolders = 128;
 constexpr std::size_t kAheadFiles = 8192;
+constexpr const char* kUnidentified = "the folder the link leads to cannot be identified";
 
 bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 
@@ -58,13 +59,14 @@ public:
     }
 
     SearchEnd Run() {
-        guard_.Enter(path_, false);
         events_.Entering(path_);
         platform::WalkFolder root = platform::WalkFolder::Open(path_);
         if (!root.IsOpen()) {
+            events_.Listed(path_, 0);
             events_.CannotRead(path_, root.Problem());
             return SearchEnd::RootUnreadable;
         }
+        guard_.Begin(root);
         if (!Push(std::move(root), !platform::IsRootFolder(path_))) {
             events_.CannotRead(path_, descent_.back().folder.Problem());
             return SearchEnd::RootUnreadable;
@@ -87,6 +89,7 @@ private:
         std::size_t next = 0;  // the subfolder pass's place in the listing
         std::optional<platform::FolderIdentity> identity;
         bool failed = false;  // opened again on the way back, it could not be
+        bool linked = false;  // entered through a link
     };
 
     // A folder whose rows come next, or a message about one that could not
@@ -105,13 +108,18 @@ private:
 
     // Lists the folder and makes it the deepest; false when it could not be
     // read to its end (what was read stays, as for the enumeration).
-    bool Push(platform::WalkFolder folder, bool listDots) {
+    bool Push(platform::WalkFolder folder, bool listDots, bool linked = false) {
         Level level;
         level.length = path_.size();
+        level.linked = linked;
         level.folder = std::move(folder);
         const bool read = level.folder.List(pattern_, listDots, options_.recursive, level.listing);
+        std::size_t matches = 0;
+        for (std::size_t i = 0; i < level.listing.Size(); ++i) matches += level.listing.Matches(i) ? 1 : 0;
+        events_.Listed(path_, matches);
         descent_.push_back(std::move(level));
-        if (descent_.size() > kOpenLevels) CloseAbove(descent_[descent_.size() - 1 - kOpenLevels]);
+        // The folder searched stays open: any other can be opened again from it.
+        if (descent_.size() > kOpenLevels + 1) CloseAbove(descent_[descent_.size() - 1 - kOpenLevels]);
         return read;
     }
 
@@ -120,13 +128,15 @@ private:
         if (level.identity) level.folder.Close();
     }
 
-    // Calls use(name) for each matching file of the level, in order, while it returns true.
+    // Calls use(name, folder) for each matching file of the level (and with
+    // everyMatch each matching folder), in order, while it returns true.
     template <typename Use>
-    static bool ForEachFile(const Level& level, Use use) {
+    bool ForEachFile(const Level& level, Use use) const {
         for (std::size_t i = 0; i < level.listing.Size(); ++i) {
-            if (!level.listing.Matches(i) || HasAttribute(level.listing.Attributes(i), api::FILE_ATTRIBUTE_DIRECTORY))
-                continue;
-            if (!use(level.listing.Name(i))) return false;
+            if (!level.listing.Matches(i)) continue;
+            const bool folder = HasAttribute(level.listing.Attributes(i), api::FILE_ATTRIBUTE_DIRECTORY);
+            if (folder && !options_.everyMatch) continue;
+            if (!use(level.listing.Name(i), folder)) return false;
         }
         return true;
     }
@@ -140,7 +150,7 @@ private:
             const std::uint32_t attributes = level.listing.Attributes(i);
             const std::string_view name = level.listing.Name(i);
             if (!HasAttribute(attributes, api::FILE_ATTRIBUTE_DIRECTORY) || IsDotEntry(name)) continue;
-            const bool linked = HasAttribute(attributes, api::FILE_ATTRIBUTE_REPARSE_POINT);
+            const bool linked = level.listing.Linked(i);
             if (linked && !options_.followLinks) continue;
             Enter(level, name, linked);
             return true;
@@ -151,14 +161,16 @@ private:
     void Enter(Level& parent, std::string_view name, bool linked) {
         path_.resize(parent.length);
         path_.append(name).append("\\");
-        if (!guard_.Enter(path_, linked)) return;
+        if (linked && !guard_.MayOpenLink(parent.folder)) return;
         platform::WalkFolder child = parent.folder.OpenChild(name, linked);
-        if (!child.IsOpen()) {
-            guard_.Left();
-            return CannotRead(child.Problem());
+        const auto verdict = child.IsOpen() ? guard_.Enter(child, linked) : LinkGuard::Verdict::Enter;
+        if (verdict == LinkGuard::Verdict::Pass) return;
+        if (!child.IsOpen() || verdict == LinkGuard::Verdict::Unidentified) {
+            events_.Listed(path_, 0);
+            return CannotRead(child.IsOpen() ? std::string(kUnidentified) : child.Problem());
         }
         events_.Entering(path_);
-        if (!Push(std::move(child), true)) CannotRead(descent_.back().folder.Problem());
+        if (!Push(std::move(child), true, linked)) CannotRead(descent_.back().folder.Problem());
     }
 
     // About the folder of path_, in its place among the rows.
@@ -185,9 +197,31 @@ private:
         path_.resize(parent.length);
         if (parent.folder.IsOpen()) return;
         parent.folder = platform::WalkFolder::Reopen(child, path_, *parent.identity);
-        if (parent.folder.IsOpen()) return;
+        // Its text may pass through more links than the system follows in one path.
+        if (parent.folder.IsOpen() || OpenAgainFromAbove(descent_.size() - 1)) return;
         parent.failed = true;
         CannotRead(parent.folder.Problem());
+    }
+
+    // Opens the closed folder at `depth` again name by name from the nearest
+    // open one above it, as the walk went down, each checked to be the same
+    // folder; the ones just above `depth` stay open for the next steps back.
+    bool OpenAgainFromAbove(std::size_t depth) {
+        std::size_t from = depth;
+        while (!descent_[from - 1].folder.IsOpen()) --from;
+        for (std::size_t i = from; i <= depth; ++i) {
+            Level& level = descent_[i];
+            const std::size_t start = descent_[i - 1].length;
+            const std::string_view name = std::string_view(path_).substr(start, level.length - start - 1);
+            platform::WalkFolder folder = descent_[i - 1].folder.OpenChild(name, level.linked);
+            if (!folder.IsOpen() || folder.Identity() != level.identity) {
+                for (std::size_t k = from; k < i; ++k) descent_[k].folder.Close();
+                return false;
+            }
+            level.folder = std::move(folder);
+            if (i > from && depth - (i - 1) >= kOpenLevels) descent_[i - 1].folder.Close();
+        }
+        return true;
     }
 
     // Hands the queued folder's files to the helper; a folder without any
@@ -195,7 +229,7 @@ private:
     void Offer(Ready& done) {
         std::vector<std::string_view> names;
         if (!done.level.failed)
-            ForEachFile(done.level, [&](std::string_view name) {
+            ForEachFile(done.level, [&](std::string_view name, bool) {
                 ++done.files;
                 if (ahead_) names.push_back(name);
                 return true;
@@ -222,9 +256,9 @@ private:
             events_.CannotRead(done.text, done.problem);
         } else if (done.files > 0) {
             std::size_t k = 0;
-            complete = ForEachFile(done.level, [&](std::string_view name) {
+            complete = ForEachFile(done.level, [&](std::string_view name, bool folder) {
                 const auto* asked = done.ahead ? done.ahead->Take(k++) : nullptr;
-                return events_.Found({done.text, name, &done.level.folder, asked});
+                return events_.Found({done.text, name, &done.level.folder, asked, folder});
             });
         }
         Settle(done);

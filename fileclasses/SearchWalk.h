@@ -20,6 +20,7 @@ struct FoundFile {
     std::string_view name;
     const platform::WalkFolder* where = nullptr;
     const std::optional<platform::FileFacts>* asked = nullptr;  // when they were asked ahead
+    bool isFolder = false;  // a folder or dot entry the pattern matched, reported only when asked for
 
     // Size and times of the file, links followed; nullopt when there are
     // none to be had (it vanished, or it is a link to nothing).
@@ -36,6 +37,10 @@ public:
     virtual void CannotRead(std::string_view folder, const std::string& problem) = 0;
     // A folder is about to be read.
     virtual void Entering(std::string_view /*folder*/) {}
+    // A folder the search entered was listed, before its subfolders are
+    // searched: `matches` entries met the pattern (0 when it could not be
+    // opened).
+    virtual void Listed(std::string_view /*folder*/, std::size_t /*matches*/) {}
 };
 
 struct SearchOptions {
@@ -52,6 +57,10 @@ struct SearchOptions {
     // Subfolders whose names any of these patterns matches are left out:
     // neither read nor entered.
     std::vector<std::string> skipFolders = {};
+    // Folders and dot entries that the pattern matches are reported too, in
+    // their place among the files (FoundFile::isFolder), as the collection's
+    // progress counts them.
+    bool everyMatch = false;
 };
 
 enum class SearchEnd {

@@ -56,7 +56,7 @@ public:
     Files::const_iterator end() const { return mCol.end(); }
 
 private:
-    class Search;  // the depth-first walk behind LoadFiles
+    class Search;  // what LoadFiles does with the walk's reports
 
     Files mCol;
     std::vector<FolderNotRead> notRead_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/HostPaths.h"
+#include "platform/ReparseTag.h"
 #include "platform/SearchPath.h"
 #include "platform/runtime/CaseFold.h"
 
@@ -15,9 +16,10 @@ constexpr std::size_t kKeepCapacity = std::size_t{1} << 20;
 
 }  // namespace
 
-void FolderListing::Append(std::string_view name, std::uint32_t attributes, bool matches) {
+void FolderListing::Append(std::string_view name, std::uint32_t attributes, bool matches, std::uint32_t reparseTag) {
     entries_.push_back({rt::ListingKey(name), static_cast<std::uint32_t>(names_.size()),
-                        static_cast<std::uint32_t>(name.size()), attributes, matches});
+                        static_cast<std::uint32_t>(name.size()), attributes, matches,
+                        IsLinkEntry(attributes, reparseTag)});
     names_.append(name);
     names_.push_back('\0');
 }

@@ -14,9 +14,11 @@ namespace platform {
 
 class FolderListing {
 public:
-    // The entry's name as the system shows it, its attributes, and whether
-    // the search pattern chose it (the walk also keeps folders it did not).
-    void Append(std::string_view name, std::uint32_t attributes, bool matches = true);
+    // The entry's name as the system shows it, its attributes, whether the
+    // search pattern chose it (the walk also keeps folders it did not), and
+    // its reparse tag (the find record's dwReserved0), which tells a link
+    // from a placeholder.
+    void Append(std::string_view name, std::uint32_t attributes, bool matches = true, std::uint32_t reparseTag = 0);
     // Puts the entries from `from` on into the listing order.
     void Sort(std::size_t from);
     // A pattern without wildcards names one entry: the first match for
@@ -48,6 +50,8 @@ public:
     const char* NameText(std::size_t i) const { return names_.data() + entries_[i].offset; }
     std::uint32_t Attributes(std::size_t i) const { return entries_[i].attributes; }
     bool Matches(std::size_t i) const { return entries_[i].matches; }
+    // A link (platform/ReparseTag.h), not a placeholder or a plain entry.
+    bool Linked(std::size_t i) const { return entries_[i].linked; }
 
 private:
     struct Entry {
@@ -56,6 +60,7 @@ private:
         std::uint32_t length;
         std::uint32_t attributes;
         bool matches;
+        bool linked;
     };
 
     std::string_view NameOf(const Entry& entry) const { return {names_.data() + entry.offset, entry.length}; }

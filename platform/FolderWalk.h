@@ -45,6 +45,10 @@ public:
     // This folder again after Close, reached from `child` (a subfolder of
     // it, still open) when that leads back to `identity`, else by its text.
     static WalkFolder Reopen(const WalkFolder& child, std::string_view folderText, const FolderIdentity& identity);
+    // The folder this one really lies in, found from the open folder, not
+    // from the text that led to it (POSIX: its ".."). At the top of the file
+    // system: the folder itself again (POSIX) or a closed one.
+    WalkFolder OpenParent() const;
 
     bool IsOpen() const { return handle_ >= 0; }
     // Why the folder could not be opened or read, as the system words it.
@@ -57,6 +61,7 @@ public:
     // Size and times of an entry, links followed; nullopt when there are
     // none to be had (the entry vanished, or a link leads nowhere).
     std::optional<FileFacts> Facts(std::string_view name) const;
+    // The identity of the open folder itself (POSIX: fstat of its descriptor).
     std::optional<FolderIdentity> Identity() const;
     void Close();
 

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/HostPaths.h"
+#include "platform/ReparseTag.h"
 #include "platform/posix/CaseMatch.h"
 #include "platform/posix/LongPath.h"
 
@@ -80,6 +81,10 @@ mode_t ModeFor(mode_t mode, bool readOnly) {
 }
 
 }  // namespace
+
+api::DWORD ReparseTag(api::DWORD attributes) {
+    return (attributes & api::FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? kReparseTagSymlink : 0;
+}
 
 api::DWORD ModeAttributes(mode_t mode) { return Attributes({}, EntryFacts{S_ISDIR(mode), false, mode}); }
 

@@ -40,6 +40,10 @@ api::DWORD Attributes(std::string_view name, const EntryFacts& facts);
 // entry), and read-only (0x1) when no write bit is set.
 api::DWORD ModeAttributes(mode_t mode);
 
+// The reparse tag of an entry with these attributes: every reparse point
+// here is a symbolic link.
+api::DWORD ReparseTag(api::DWORD attributes);
+
 // The whole set, from the mode of what the name reaches (links followed),
 // whether the name itself is a link, the name's last element and the bits
 // stored in user.DOSATTRIB. A link to a folder adds reparse point (0x400).

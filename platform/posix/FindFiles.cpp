@@ -16,6 +16,7 @@
 #include "platform/HostPaths.h"
 #include "platform/FolderListing.h"
 #include "platform/SearchPath.h"
+#include "platform/posix/Attributes.h"
 #include "platform/posix/ListFolder.h"
 #include "platform/posix/LongPath.h"
 
@@ -134,6 +135,7 @@ BOOL Fill(FindList& list, WIN32_FIND_DATAA* record) {
     const std::size_t entry = list.next++;
     std::memset(record, 0, offsetof(WIN32_FIND_DATAA, cFileName));
     record->dwFileAttributes = list.listing.Attributes(entry);
+    record->dwReserved0 = platform::posix::ReparseTag(record->dwFileAttributes);
     std::memcpy(record->cFileName, list.listing.NameText(entry), list.listing.Name(entry).size() + 1);
     record->cAlternateFileName[0] = '\0';
     return TRUE;

@@ -88,6 +88,11 @@ WalkFolder WalkFolder::Reopen(const WalkFolder& child, std::string_view folderTe
     return byText;
 }
 
+WalkFolder WalkFolder::OpenParent() const {
+    const int fd = openat(Fd(handle_), "..", kOpenFolder);
+    return fd >= 0 ? WalkFolder(fd) : Failed();
+}
+
 bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
     const posix::ListPatterns patterns{pattern.prepared_->names, pattern.prepared_->skipFolders};
     if (posix::ListFolder(Fd(handle_), patterns, listDots, withFolders, out)) return true;

@@ -94,7 +94,7 @@ bool ReadEntries(int folder, const ListPatterns& patterns, bool withFolders, Fol
         const api::DWORD attributes = Attributes(name, FactsOf(folder, entry));
         // A skipped folder is never listed, so nothing below it is read.
         if (IsFolder(attributes) && AnyMatches(patterns.skipFolders, name)) continue;
-        if (matches || IsFolder(attributes)) out.Append(name, attributes, matches);
+        if (matches || IsFolder(attributes)) out.Append(name, attributes, matches, ReparseTag(attributes));
     }
     return !reader.failed();
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/HostPaths.h"
+#include "platform/ReparseTag.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32/System.h"
 
 namespace platform {
@@ -27,8 +29,18 @@ std::string LastProblem() {
 
 bool IsDots(std::string_view name) { return name == "." || name == ".."; }
 
-// Calls take(name, attributes) for each entry FindFirstFileA gives for the
-// search text; false when the folder could not be read (none matching is
+// Only a reparse point costs the look at its tag; a placeholder is no link.
+bool IsLink(const std::string& name, std::uint32_t attributes) {
+    if ((attributes & api::FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
+    api::WIN32_FIND_DATAA record{};
+    const api::HANDLE find = api::FindFirstFileA(name.c_str(), &record);
+    if (find == api::INVALID_HANDLE_VALUE) return true;
+    api::FindClose(find);
+    return platform::IsLinkEntry(record.dwFileAttributes, record.dwReserved0);
+}
+
+// Calls take(name, attributes, reparse tag) for each entry FindFirstFileA
+// gives for the search text; false when the folder could not be read (none matching is
 // no failure).
 template <typename Take>
 bool ForEachEntry(const std::string& search, Take take) {
@@ -38,7 +50,7 @@ bool ForEachEntry(const std::string& search, Take take) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES;
     }
-    do take(std::string_view(record.cFileName), record.dwFileAttributes);
+    do take(std::string_view(record.cFileName), record.dwFileAttributes, record.dwReserved0);
     while (api::FindNextFileA(find, &record));
     api::FindClose(find);
     return true;
@@ -87,8 +99,7 @@ WalkFolder WalkFolder::OpenChild(std::string_view name, bool viaLink) const {
     const std::uint32_t attributes = api::GetFileAttributesA(child.c_str());
     if (attributes == api::INVALID_FILE_ATTRIBUTES) return Failed();
     // A folder that has become a link since the listing is refused, not followed.
-    const bool refused = (attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 ||
-                         (!viaLink && (attributes & api::FILE_ATTRIBUTE_REPARSE_POINT) != 0);
+    const bool refused = (attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 || (!viaLink && IsLink(child, attributes));
     if (refused) {
         SetLastError(ERROR_DIRECTORY);
         return Failed();
@@ -110,10 +121,35 @@ bool SkippedFolders(const std::string& folder, const std::vector<std::string>& p
                     std::unordered_set<std::string>& out) {
     bool read = true;
     for (const auto& pattern : patterns)
-        read = ForEachEntry(folder + pattern, [&](std::string_view name, std::uint32_t attributes) {
+        read = ForEachEntry(folder + pattern, [&](std::string_view name, std::uint32_t attributes, std::uint32_t) {
                    if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0 && !IsDots(name)) out.emplace(name);
                }) && read;
     return read;
+}
+
+WalkFolder WalkFolder::OpenParent() const {
+    // The final path of the folder, links resolved, then one element up.
+    const std::string& text = Text(handle_);
+    const auto name = win32::ToSystemName(text.empty() ? std::string_view(".") : std::string_view(text));
+    if (!name) return Failed();
+    const ::HANDLE folder = CreateFileW(win32::ExtendedPath(name->text).c_str(), 0,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE)) return Failed();
+    std::wstring final(32768, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(folder, final.data(), static_cast<DWORD>(final.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    ::CloseHandle(folder);
+    if (length == 0 || length >= final.size()) return Failed();
+    final.resize(length);
+    const std::string path = win32::WithoutExtendedPrefix(win32::Narrow(final));
+    const auto last = path.find_last_not_of("\\/");
+    const auto cut = last == std::string::npos ? std::string::npos : path.find_last_of("\\/", last);
+    if (cut == std::string::npos) {
+        SetLastError(ERROR_PATH_NOT_FOUND);  // a root: nothing above it
+        return Failed();
+    }
+    return Open(path.substr(0, cut + 1));
 }
 
 bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
@@ -128,18 +164,19 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
     for (const auto& text : prepared.names) {
         // An empty pattern matches nothing; the system would take the folder's own text for it.
         if (text.empty()) continue;
-        read = ForEachEntry(folder + text, [&](std::string_view name, std::uint32_t attributes) {
+        read = ForEachEntry(folder + text, [&](std::string_view name, std::uint32_t attributes, std::uint32_t tag) {
                    if ((IsDots(name) && !listDots) || (!skipped.empty() && skipped.count(std::string(name)) != 0)) return;
                    if (remember && !matched.emplace(name).second) return;
-                   out.Append(name, attributes);
+                   out.Append(name, attributes, true, tag);
                }) && read;
     }
     // The other folders, unmarked, for the walk to go down into.
-    const bool readAll = !withFolders || ForEachEntry(folder + "*", [&](std::string_view name, std::uint32_t attributes) {
+    const bool readAll = !withFolders || ForEachEntry(folder + "*", [&](std::string_view name, std::uint32_t attributes,
+                                                                        std::uint32_t tag) {
         if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDots(name)) return;
         const std::string key(name);
         if (matched.count(key) != 0 || skipped.count(key) != 0) return;
-        out.Append(name, attributes, false);
+        out.Append(name, attributes, false, tag);
     });
     out.Sort(from);
     if (read && readAll) return true;

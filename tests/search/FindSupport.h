@@ -15,6 +15,7 @@ using Strings = std::vector<std::string>;
 struct Listed {
     std::string name;
     api::DWORD attributes;
+    api::DWORD reparseTag;
 };
 
 inline std::vector<Listed> List(const std::string& spec) {
@@ -23,7 +24,7 @@ inline std::vector<Listed> List(const std::string& spec) {
     const api::HANDLE handle = api::FindFirstFileA(spec.c_str(), &record);
     if (handle == api::INVALID_HANDLE_VALUE) return out;
     EXPECT_GT(handle, 0);
-    do out.push_back({record.cFileName, record.dwFileAttributes});
+    do out.push_back({record.cFileName, record.dwFileAttributes, record.dwReserved0});
     while (api::FindNextFileA(handle, &record));
     EXPECT_TRUE(api::FindClose(handle));
     return out;
@@ -38,6 +39,11 @@ inline Strings Names(const std::string& spec) {
 inline api::DWORD AttributesOf(const std::string& spec) {
     const auto listed = List(spec);
     return listed.size() == 1 ? listed[0].attributes : api::INVALID_FILE_ATTRIBUTES;
+}
+
+inline api::DWORD ReparseTagOf(const std::string& spec) {
+    const auto listed = List(spec);
+    return listed.size() == 1 ? listed[0].reparseTag : api::INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace findsupport

@@ -39,6 +39,7 @@ public:
         Fail();
         max_ = value;
         log.push_back("Max " + Text(value));
+        if (onMax) onMax();
     }
     void Refresh() override {
         Fail();
@@ -48,6 +49,7 @@ public:
 
     std::vector<std::string> log;
     std::function<void()> onRefresh;
+    std::function<void()> onMax;  // a folder was just listed: the search may be paused here
 
 private:
     void Fail() const {

@@ -1,6 +1,6 @@
-// colFiles::LoadFiles where Linux alone has the machinery: folder loops
-// through links, thousands of levels, unreadable folders, names no Windows
-// name can be.
+// colFiles::LoadFiles where Linux alone has the machinery: thousands of
+// levels, unreadable folders, names no Windows name can be. Its links are
+// tested with the command line's (links_posix_test.cpp).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,54 +22,6 @@ using testsupport::TempTree;
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// Links back to a folder of the current descent are passed over; a link to
-// a sibling is entered and its files listed again.
-TEST(LoadFiles, FolderLoopsEndWhileSiblingLinksAreEntered) {
-    TempTree tree({"a.mp3", "sub/b.mp3"});
-    tree.MapDrive('X');
-    fs::create_directory_symlink(".", tree.path("self"));
-    fs::create_directory_symlink("sub", tree.path("sib"));
-    fs::create_directory_symlink("..", tree.path("sub/up"));
-    fs::create_directory_symlink(tree.root(), tree.path("sub/top"));
-    EXPECT_EQ(Search("X:\\*.mp3"), (Strings{"sib/b.mp3", "sub/b.mp3", "a.mp3"}));
-}
-
-TEST(LoadFiles, LoopBetweenTwoFoldersEnds) {
-    TempTree tree({"A/a.mp3", "B/b.mp3"});
-    tree.MapDrive('X');
-    fs::create_directory_symlink("../B", tree.path("A/toB"));
-    fs::create_directory_symlink("../A", tree.path("B/toA"));
-    EXPECT_EQ(Search("X:\\*.mp3"), (Strings{"A/toB/b.mp3", "A/a.mp3", "B/toA/a.mp3", "B/b.mp3"}));
-}
-
-// However many links lead to a folder or to one above it, it is searched at
-// most once by way of links, besides once where it lies.
-TEST(LoadFiles, FolderSearchedOnceMoreByLinksAtMost) {
-    TempTree tree({"T/t.mp3", "T/S/s.mp3"});
-    tree.MapDrive('X');
-    for (const auto& [link, target] : std::vector<std::pair<std::string, std::string>>{
-             {"l1", "T"}, {"l2", "T"}, {"l3", "T/S"}, {"T/S/up", "../../T"}})
-        fs::create_directory_symlink(tree.path(target), tree.path(link));
-    EXPECT_EQ(Search("X:\\*.mp3"), (Strings{"l1/S/s.mp3", "l1/t.mp3", "T/S/s.mp3", "T/t.mp3"}));
-}
-
-// Links that lead into each other in every folder: without the bound the
-// work doubles with each level.
-TEST(LoadFiles, LinkLatticeEnds) {
-    TempTree tree({"d0/f.mp3"});
-    tree.MapDrive('X');
-    std::string folder = "d0";
-    for (int level = 1; level <= 8; ++level) {
-        const std::string next = folder + "/d" + std::to_string(level);
-        tree.Add(next + "/f.mp3");
-        fs::create_directory_symlink("d" + std::to_string(level), tree.path(folder + "/a"));
-        fs::create_directory_symlink("d" + std::to_string(level), tree.path(folder + "/b"));
-        folder = next;
-    }
-    colFiles files;
-    EXPECT_EQ(files.LoadFiles("X:\\*.mp3", true), 9 + 8);  // where each lies, and d1 to d8 once more
-}
 
 TEST(LoadFiles, ThousandsOfLevels) {
     TempTree tree({"top.mp3"});
@@ -96,6 +48,37 @@ TEST(LoadFiles, BadInputFindsWhatCanBeRead) {
                                    "X:\\" + std::string(300, 'a') + ".mp3", "X:\\" + std::string(40000, '?'),
                                    "Q:\\*", std::string()})
         EXPECT_EQ(Search(spec), Strings{}) << spec.substr(0, 40);
+}
+
+// The folders a search could not read, with the system's reason, in the
+// order it met them; the searched folder itself too. A folder that vanishes
+// before it is read stands for an unreadable one, even as root.
+TEST(LoadFiles, NamesTheFoldersItCouldNotRead) {
+    TempTree tree({"A/a.mp3", "B/b.mp3", "C/locked/c.mp3", "D/d.mp3"});
+    tree.MapDrive('X');
+    fs::permissions(tree.path("C/locked"), fs::perms::none);
+    const bool lockedReadable = access(tree.path("C/locked").c_str(), R_OK) == 0;  // as root
+    searchtest::RecordingSink sink;
+    sink.onRefresh = [&] { fs::remove_all(tree.path("B")); };  // after A's file, before B is entered
+    colFiles files;
+    EXPECT_EQ(files.LoadFiles("X:\\*.mp3", true, &sink), lockedReadable ? 3 : 2);
+    Strings folders;
+    for (const auto& [folder, problem] : files.FoldersNotRead()) {
+        folders.push_back(folder);
+        EXPECT_FALSE(problem.empty()) << folder;
+    }
+    Strings expected{"X:\\B\\"};
+    if (!lockedReadable) expected.push_back("X:\\C\\locked\\");
+    EXPECT_EQ(folders, expected);
+
+    EXPECT_EQ(files.LoadFiles("X:\\missing\\*.mp3", true), 0);
+    ASSERT_EQ(files.FoldersNotRead().size(), 1u);
+    EXPECT_EQ(files.FoldersNotRead()[0].folder, "X:\\missing\\");
+    EXPECT_EQ(files.FoldersNotRead()[0].problem, "No such file or directory");
+
+    // Each search starts its own list.
+    EXPECT_EQ(files.LoadFiles("X:\\*.mp3", true), lockedReadable ? 3 : 2);
+    EXPECT_EQ(files.FoldersNotRead().size(), lockedReadable ? 0u : 1u);
 }
 
 TEST(LoadFiles, LeavesNoDescriptorOpen) {

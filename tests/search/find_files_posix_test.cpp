@@ -12,6 +12,7 @@
 #include "fsutil/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
 #include "platform/HostPaths.h"
+#include "platform/ReparseTag.h"
 #include "tests/search/FindSupport.h"
 #include "tests/support/DeepChain.h"
 #include "tests/support/TempTree.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using findsupport::AttributesOf;
 using findsupport::List;
 using findsupport::Names;
+using findsupport::ReparseTagOf;
 using findsupport::Strings;
 using testsupport::TempTree;
 
@@ -63,6 +65,12 @@ TEST(FindFiles, AttributesOfLinks) {
     // A link to a file reads like the file; its mode is at hand, as the link cost a stat.
     EXPECT_EQ(AttributesOf("X:\\filelink"), api::FILE_ATTRIBUTE_ARCHIVE | api::FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(AttributesOf("X:\\dangling"), api::FILE_ATTRIBUTE_ARCHIVE | api::FILE_ATTRIBUTE_REPARSE_POINT);
+    // Every reparse point here is a symbolic link, tagged as Windows tags one,
+    // so that the walks' rule for links holds on this backend too.
+    EXPECT_EQ(ReparseTagOf("X:\\dirlink"), platform::kReparseTagSymlink);
+    EXPECT_EQ(ReparseTagOf("X:\\dangling"), platform::kReparseTagSymlink);
+    EXPECT_EQ(ReparseTagOf("X:\\filelink"), 0u);
+    EXPECT_EQ(ReparseTagOf("X:\\dir"), 0u);
 }
 
 // Handles that were never given or are closed fail cleanly (the system

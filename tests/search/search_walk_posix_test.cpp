@@ -32,18 +32,19 @@ TEST(SearchTree, ThousandsOfLevelsWithFewDescriptors) {
     }
 }
 
-// Linked folders are entered only when asked for, and then never one that
-// leads back to a folder of the current descent.
+// Linked folders are entered only when asked for, and then only those
+// outside the searched folder (links_posix_test.cpp has the whole rule).
 TEST(SearchTree, LinkedFoldersOnlyWhenAsked) {
-    TempTree tree({"A/a.mp3", "B/b.mp3"});
+    TempTree tree({"in/A/a.mp3", "in/B/b.mp3", "out/c.mp3"});
     tree.MapDrive('X');
-    std::filesystem::create_directory_symlink("../B", tree.path("A/toB"));
-    std::filesystem::create_directory_symlink("..", tree.path("B/up"));
+    std::filesystem::create_directory_symlink("../B", tree.path("in/A/toB"));
+    std::filesystem::create_directory_symlink("../../out", tree.path("in/A/toOut"));
     Recorder plain, followed;
-    Search("X:\\*.mp3", plain);
-    Search("X:\\*.mp3", followed, true);
-    EXPECT_EQ(plain.files, (std::vector<std::string>{"X:\\A\\a.mp3", "X:\\B\\b.mp3"}));
-    EXPECT_EQ(followed.files, (std::vector<std::string>{"X:\\A\\toB\\b.mp3", "X:\\A\\a.mp3", "X:\\B\\b.mp3"}));
+    Search("X:\\in\\*.mp3", plain);
+    Search("X:\\in\\*.mp3", followed, true);
+    EXPECT_EQ(plain.files, (std::vector<std::string>{"X:\\in\\A\\a.mp3", "X:\\in\\B\\b.mp3"}));
+    EXPECT_EQ(followed.files, (std::vector<std::string>{"X:\\in\\A\\toOut\\c.mp3", "X:\\in\\A\\a.mp3",
+                                                         "X:\\in\\B\\b.mp3"}));
 }
 
 }  // namespace

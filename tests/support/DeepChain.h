@@ -57,4 +57,35 @@ private:
     std::string folder_;
 };
 
+// A link named `name` at the bottom of a chain, leading to `target`; made
+// after the chain and removed before it.
+class BottomLink {
+public:
+    BottomLink(const std::filesystem::path& root, int depth, const std::string& folder, std::string name,
+               const std::filesystem::path& target)
+        : fd_(OpenBottom(root, depth, folder)), name_(std::move(name)) {
+        symlinkat(target.c_str(), fd_, name_.c_str());
+    }
+    ~BottomLink() {
+        unlinkat(fd_, name_.c_str(), 0);
+        close(fd_);
+    }
+    BottomLink(const BottomLink&) = delete;
+    BottomLink& operator=(const BottomLink&) = delete;
+
+private:
+    static int OpenBottom(const std::filesystem::path& root, int depth, const std::string& folder) {
+        int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY);
+        for (int i = 0; i < depth; ++i) {
+            const int next = openat(fd, folder.c_str(), O_RDONLY | O_DIRECTORY);
+            close(fd);
+            fd = next;
+        }
+        return fd;
+    }
+
+    int fd_;
+    std::string name_;
+};
+
 }  // namespace testsupport
