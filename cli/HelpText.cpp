@@ -86,7 +86,7 @@ under its real path anyway, so each file is listed once), a folder outside
 is entered once however many links lead to it)") + words.linkViews + R"(.
 Links to files are listed like the files they lead to.
 
-)") + words.folders + "A PATTERN may name a subfolder of FOLDER (" + words.subfolder +
+)" + words.folders + "A PATTERN may name a subfolder of FOLDER (" + words.subfolder +
            R"(), never
 anything outside it: a .. element, a root, a drive or a share in it is a
 usage error. Several PATTERNs look in the same subfolder.

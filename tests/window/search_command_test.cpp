@@ -242,8 +242,6 @@ TEST_F(SearchCommand, AnUnreadableFolderIsNamedAndTheRestFound) {
 
     Search("T:\\", "*.mp3", true);
     EXPECT_EQ(Reported(), 3);  // the readable rest of the tree
-    if (front->cFiles()->FoldersNotRead().empty())
-        GTEST_SKIP() << "the search does not list the folders it could not read (colFiles::FoldersNotRead) yet";
     EXPECT_TRUE(front->sbMain().SimpleText().ends_with(" second(s).  1 folder could not be read."))
         << front->sbMain().SimpleText();
     EXPECT_TRUE(Has(front->StatusToolTip(), "locked")) << front->StatusToolTip();
