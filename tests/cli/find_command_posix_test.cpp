@@ -69,6 +69,14 @@ TEST_F(FindTool, NamesWithABackslashComeBackAsTheHostHasThem) {
     EXPECT_EQ(Column(tsv.out, 2), "3");  // the file was reached through its name
     const ProgramResult null = Find({"-0", Root() + "/S3"});
     EXPECT_EQ(null.out, Root() + "/S3/back\\slash.mp3" + std::string(1, '\0'));
+
+    // The longest name of nothing but "\\" (765 bytes as the layer shows it).
+    const std::string longest(255, '\\');
+    tree.Add("S4/" + longest, "abcd");
+    const ProgramResult many = Find({Root() + "/S4"});
+    EXPECT_EQ(many.exitCode, 0) << many.err;
+    EXPECT_EQ(Column(many.out, 0), longest);
+    EXPECT_EQ(Column(many.out, 2), "4");
 }
 
 // Linux paths are taken as Linux paths, wherever the program starts and
