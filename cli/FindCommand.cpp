@@ -30,12 +30,13 @@ constexpr int kErr = 2;
 void Say(const std::string& text) { WriteAll(kErr, std::string(kProgram) + ": " + text + "\n"); }
 
 // FOLDER as the search takes it: a Linux path ("/x", "~/x") as its Windows text.
-std::string SearchFolder(const Options& options) { return platform::FromUserFolder(options.folder); }
+std::string SearchFolder(const Options& options) { return platform::FromUserFolder(options.folder).value_or(""); }
 
 // Why FOLDER cannot be searched, or nothing when it can. An empty FOLDER
 // means the root of the current drive, as "\" does.
 std::optional<std::string> FolderProblem(const Options& options) {
     const std::string& folder = options.folder;
+    if (!platform::FromUserFolder(folder)) return "no drive holds " + folder + " (see TARNWICK_DRIVES)";
     const std::string windows = SearchFolder(options);
     const std::int32_t attributes = ts::GetAttributes(windows.empty() ? "\\" : windows);
     if (attributes == -1) return "no such folder: " + folder;

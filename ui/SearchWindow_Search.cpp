@@ -2,6 +2,7 @@
 // row, with the progress bar and the status bar showing how far it is.
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fsutil/ts.h"
@@ -34,9 +35,15 @@ void SearchWindow::cmdSearch_Click() {
     const auto searchStart = WallClock::now();
     const auto searchTimer = std::chrono::steady_clock::now();
     Files().Clear();
-    // A Linux path typed as the folder ("/x", "~/x") is searched as its Windows text.
-    const std::string folder = platform::FromUserFolder(c_.txtPath.Text());
-    const std::string spec = ts::EnsureEndsWith(folder, "\\") + c_.txtFileSpec.Text();
+    // A Linux path typed as the folder ("/x", "~/x") is searched as its
+    // Windows text; one that no drive holds is searched nowhere else.
+    const std::optional<std::string> folder = platform::FromUserFolder(c_.txtPath.Text());
+    if (!folder) {
+        c_.listFiles.ListItems().Clear();
+        c_.sbMain.SimpleText("No drive holds " + c_.txtPath.Text() + ".");
+        return;
+    }
+    const std::string spec = ts::EnsureEndsWith(*folder, "\\") + c_.txtFileSpec.Text();
     const bool recurse = c_.chkSubDirs.Value();
     Files().LoadFiles(spec, recurse, &c_.pbMain);
     const std::int32_t searchSeconds = WholeSeconds(searchStart, WallClock::now());

@@ -94,6 +94,19 @@ TEST_F(FindTool, LinuxPathsAsTheyArePrinted) {
     EXPECT_EQ(backslash.out, Root() + "/back\\slash/f.mp3" + '\0') << backslash.err;
 }
 
+// With Z: on a folder of its own, a Linux path outside every drive is
+// neither searched below Z: nor called missing: the message says why.
+TEST_F(FindTool, LinuxPathsOnNoDriveAreNamedSo) {
+    setenv("TARNWICK_DRIVES", ("Z=" + Root() + "/S1;D=").c_str(), 1);
+    const ProgramResult below = Find({"-0", Root() + "/S1/T"});
+    const ProgramResult outside = Find({"-0", "/T"});  // Z:\T exists, /T does not
+    unsetenv("TARNWICK_DRIVES");
+    EXPECT_EQ(below.out, Root() + "/S1/T/d.mp3" + '\0') << below.err;
+    EXPECT_EQ(outside.exitCode, 1);
+    EXPECT_EQ(outside.out, "");
+    EXPECT_EQ(outside.err, "tarnwick-find: no drive holds /T (see TARNWICK_DRIVES)\n");
+}
+
 // A folder typed in another letter case is searched, and the rows name the
 // files as they are on disk, so that other programs can open them.
 TEST_F(FindTool, FolderInAnotherCasePrintedAsOnDisk) {

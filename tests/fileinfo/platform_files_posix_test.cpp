@@ -150,7 +150,7 @@ TEST_F(PlatformFiles, DevicesFifosAndSocketsAreNotOpened) {
     for (const std::string& host : {tree.path("fifo").string(), socketPath, std::string("/dev/null")}) {
         SCOPED_TRACE(host);
         api::OFSTRUCT record{};
-        const api::HFILE handle = api::OpenFile(platform::FromUserFolder(host).c_str(), &record, api::OF_READ);
+        const api::HFILE handle = api::OpenFile(platform::FromUserFolder(host)->c_str(), &record, api::OF_READ);
         ASSERT_GT(handle, 0);
         if (host.ends_with("fifo")) {  // a writer finds no reader
             EXPECT_EQ(open(host.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC), -1);
