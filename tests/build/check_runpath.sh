@@ -3,9 +3,11 @@
 # folder: each RUNPATH or RPATH entry of every ELF file under BUILD_DIR must
 # be absolute or begin with $ORIGIN (an empty entry means the current
 # folder, a relative one a folder below it). Prints what each file carries.
-# Usage: check_runpath.sh BUILD_DIR
+# Usage: check_runpath.sh BUILD_DIR [ANY]: ANY 0 when the build may hold no
+# ELF file at all (a cross build for Windows); 1, the default, fails then.
 set -euo pipefail
 build=${1:?build folder}
+any=${2:-1}
 checked=0
 failed=0
 while IFS= read -r -d '' file; do
@@ -34,5 +36,5 @@ while IFS= read -r -d '' file; do
 done < <(find "$build" -type d \( -name CMakeFiles -o -name wineprefix \) -prune -o -type f \
               \( -perm -u+x -o -name '*.so' -o -name '*.so.*' \) -print0 | sort -z || true)
 echo "$checked ELF programs and libraries checked"
-[ "$checked" -gt 0 ] || { echo "no ELF program found under $build"; exit 1; }
+[ "$checked" -gt 0 ] || [ "$any" = 0 ] || { echo "no ELF program found under $build"; exit 1; }
 exit "$failed"
