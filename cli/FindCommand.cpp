@@ -32,7 +32,7 @@ constexpr int kErr = 2;
 void Say(const std::string& text) { WriteAll(kErr, std::string(kProgram) + ": " + text + "\n"); }
 
 // FOLDER as the search takes it: a Linux path ("/x", "~/x") as its Windows text.
-std::string SearchFolder(const Options& options) { return platform::FromUserFolder(options.folder); }
+std::string SearchFolder(const Options& options) { return platform::FromUserFolder(options.folder).value_or(""); }
 
 // Why a folder cannot be searched, or nothing when it can; `shown` is how
 // the user typed it.
@@ -54,6 +54,8 @@ struct Start {
 // FOLDER and then each subfolder of the patterns in turn, so that the
 // message names the first one missing.
 std::optional<std::string> StartProblem(const Options& options, const PatternPath& path, Start& start) {
+    if (!platform::FromUserFolder(options.folder))
+        return "no drive holds " + ArgumentText(options.folder) + " (see TARNWICK_DRIVES)";
     start.windows = SearchFolder(options);
     start.shown = options.folder;
     if (auto problem = FolderProblem(start.windows, start.shown)) return problem;

@@ -59,7 +59,8 @@ BOOL FileTimeToSystemTime(const FILETIME* lpFileTime, SYSTEMTIME* lpSystemTime);
 
 // ---- Directory enumeration -------------------------------------------------
 // The single-byte find record, with a name field wider than the system's own
-// 260 characters so that long Linux names fit whole.
+// 260 characters so that every name fits whole: 255 elements of up to three
+// bytes each (a UTF-8 character of a name, or the stand-in for a Linux "\").
 struct WIN32_FIND_DATAA {
     DWORD dwFileAttributes;
     FILETIME ftCreationTime;
@@ -69,7 +70,7 @@ struct WIN32_FIND_DATAA {
     DWORD nFileSizeLow;
     DWORD dwReserved0;
     DWORD dwReserved1;
-    char cFileName[400];
+    char cFileName[768];
     char cAlternateFileName[14];
     char padding[2];
 };
@@ -81,8 +82,8 @@ static_assert(offsetof(WIN32_FIND_DATAA, nFileSizeLow) == 32);
 static_assert(offsetof(WIN32_FIND_DATAA, dwReserved0) == 36);
 static_assert(offsetof(WIN32_FIND_DATAA, dwReserved1) == 40);
 static_assert(offsetof(WIN32_FIND_DATAA, cFileName) == 44);
-static_assert(offsetof(WIN32_FIND_DATAA, cAlternateFileName) == 444);
-static_assert(sizeof(WIN32_FIND_DATAA) == 460);
+static_assert(offsetof(WIN32_FIND_DATAA, cAlternateFileName) == 812);
+static_assert(sizeof(WIN32_FIND_DATAA) == 828);
 
 // Returns a search handle (> 0) and the first entry, or INVALID_HANDLE_VALUE.
 HANDLE FindFirstFileA(const char* lpFileName, WIN32_FIND_DATAA* lpFindFileData);

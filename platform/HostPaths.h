@@ -77,14 +77,16 @@ std::optional<std::string> ToHostPath(std::string_view text);
 std::string FullPathText(std::string_view text);
 
 // The Windows text of an absolute host path: on the mapped drive with the
-// longest folder that holds it (else Z:), "\" inside a host name shown as
-// U+F05C. "/home/me/Music" is "D:\Music" when D: is "/home/me".
-std::string FromHostPath(std::string_view absolutePath);
+// longest folder that holds it, "\" inside a host name shown as U+F05C.
+// "/home/me/Music" is "D:\Music" when D: is "/home/me". Nothing when no
+// mapped drive holds the path: no other text would reach it.
+std::optional<std::string> FromHostPath(std::string_view absolutePath);
 
 // A folder as the user typed it, as Windows text: one beginning with "/" or
-// "~" is a host path ("~" the home folder); any other text (drive, share or
-// relative names) is Windows text already and comes back as it stands.
-std::string FromUserFolder(std::string_view typed);
+// "~" is a host path ("~" the home folder), nothing when no drive holds
+// it; any other text (drive, share or relative names) is Windows text
+// already and comes back as it stands.
+std::optional<std::string> FromUserFolder(std::string_view typed);
 
 // A Windows path text as the user reads it on this host: its host path, or
 // the text itself when it maps to none. For display only.

@@ -74,7 +74,10 @@ LookIn Refused(std::string text) { return {{}, std::move(text)}; }
 // The folder of a typed text (a Linux path is turned into Windows text),
 // checked as the search will read it.
 LookIn Checked(std::string_view shown, std::string_view typed) {
-    const std::string folder = ts::EnsureEndsWith(platform::FromUserFolder(typed), "\\");
+    const std::optional<std::string> windows = platform::FromUserFolder(typed);
+    // A Linux path is that path: one outside every drive is searched nowhere else.
+    if (!windows) return Refused("Cannot search " + std::string(shown) + ": no drive holds it.");
+    const std::string folder = ts::EnsureEndsWith(*windows, "\\");
     if (const auto problem = FolderProblem(folder))
         return Refused("Cannot search " + std::string(shown) + ": " + *problem + ".");
     return {folder, {}};

@@ -2,6 +2,7 @@
 // row, with the progress bar and the status bar showing how far it is.
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/HostPaths.h"

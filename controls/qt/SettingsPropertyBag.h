@@ -1,11 +1,16 @@
 // A property store that keeps a control's settings in an INI file through
-// Qt's settings class, one group per control.
+// Qt's settings class, one group per control. Only a regular file of at
+// most kLargestFile bytes is read: anything else at its path (a FIFO, a
+// device, a folder, a huge file) leaves the settings at their defaults,
+// and Problem() and every write say why.
 #pragma once
 
 #include <QSettings>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "controls/PropertyBag.h"
 
@@ -13,16 +18,25 @@ namespace controls {
 
 class SettingsPropertyBag : public IPropertyBag {
 public:
+    // An INI file of a few settings is a few hundred bytes; one beyond this
+    // is taken as corrupt rather than read into memory.
+    static constexpr std::int64_t kLargestFile = std::int64_t{1} << 20;
+
     SettingsPropertyBag(const QString& fileName, const QString& group);
 
     Variant ReadProperty(const std::string& key, const Variant& defaultValue) override;
     void WriteProperty(const std::string& key, const Variant& value, const Variant& defaultValue) override;
 
+    // Why the file is not used, or "" when it is (or does not exist yet).
+    const std::string& Problem() const { return problem_; }
+
 private:
     QString Key(const std::string& key) const { return group_ + '/' + QString::fromStdString(key); }
 
-    QSettings settings_;
+    QString fileName_;
     QString group_;
+    std::string problem_;
+    std::unique_ptr<QSettings> settings_;  // none when the file is not used
 };
 
 // Qt's variant as ours, and back.

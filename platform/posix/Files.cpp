@@ -76,9 +76,13 @@ namespace {
 
 bool IsHandle(api::HANDLE handle) { return handle > 0 && handle <= INT_MAX; }
 
+// What the statx of an open asks: the facts of the handle record and the
+// mount, for the drive-type table.
+constexpr unsigned kOpenFacts = STATX_BASIC_STATS | STATX_BTIME | STATX_MNT_ID_UNIQUE;
+
 // A descriptor that reaches the name without opening what it names; links
 // followed, and the letter case matched when the name is missing as typed.
-int OpenPathOnly(const std::string& host) {
+int OpenHostPathOnly(const std::string& host) {
     constexpr int kFlags = O_PATH | O_CLOEXEC;
     int fd = OpenLong(host, kFlags);
     if (fd < 0)
@@ -86,50 +90,74 @@ int OpenPathOnly(const std::string& host) {
     return fd;
 }
 
-// The file behind a path-only descriptor opened for reading, when it is a
-// regular file or a folder; reopened through the descriptor, so it is the
-// very file that was checked. Anything else keeps the path-only descriptor.
-// The one statx that checks the type also gives the mount for the drive type.
-int ReadableIfPlain(int pathFd, struct statx& reached) {
-    constexpr unsigned kAsked = STATX_TYPE | STATX_MNT_ID_UNIQUE;
-    if (statx(pathFd, "", AT_EMPTY_PATH, kAsked, &reached) != 0 ||
-        !(S_ISREG(reached.stx_mode) || S_ISDIR(reached.stx_mode)))
-        return pathFd;
-    // Non-blocking, so that a file under a mandatory lock cannot hang the caller.
-    const int fd = open(("/proc/self/fd/" + std::to_string(pathFd)).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+// Standard input may have been closed, and 0 is no valid handle.
+int AboveZero(int fd) {
+    if (fd != 0) return fd;
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 1);
+    close(fd);
+    return moved;
+}
+
+// Closes fd keeping errno, and gives -1.
+int Abandon(int fd) {
     const int saved = errno;
-    close(pathFd);
+    close(fd);
     errno = saved;
-    return fd;
+    return -1;
+}
+
+// The facts OpenFile took of the handle it gave last on this thread answer
+// that handle's first query: whoever opens to ask at once (GetFileInfo)
+// asks at the moment of the open. Later queries ask again.
+struct OpenedFacts {
+    int fd = -1;
+    struct statx facts {};
+};
+thread_local OpenedFacts lastOpened;
+
+void KeepOpenedFacts(int fd, const struct statx& facts) { lastOpened = {fd, facts}; }
+
+bool TakeOpenedFacts(int fd, struct statx& facts) {
+    if (lastOpened.fd != fd) return false;
+    facts = lastOpened.facts;
+    lastOpened.fd = -1;
+    return true;
+}
+
+void ForgetOpenedFacts(int fd) {
+    if (lastOpened.fd == fd) lastOpened.fd = -1;
 }
 
 }  // namespace
 
-// Devices, sockets and FIFOs are never opened: opening a device can act on
-// it (a terminal allocated, a serial line reset, a watchdog armed). Their
-// descriptor reaches them by path alone, which still answers every date
-// and handle query; only reading from it fails.
-int OpenForReading(std::string_view name, api::DWORD& error, struct statx& reached) {
-    reached = {};
+int OpenPathOnly(std::string_view name, api::DWORD& error, struct statx& facts) {
+    facts = {};
     const auto host = ToHostPath(name);
     if (!host) {
         error = kErrorPathNotFound;
         return -1;
     }
-    int fd = OpenPathOnly(*host);
-    if (fd >= 0) fd = ReadableIfPlain(fd, reached);
-    if (fd == 0) {  // standard input was closed; 0 is no valid handle
-        const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 1);
-        close(fd);
-        fd = moved;
-    }
+    int fd = AboveZero(OpenHostPathOnly(*host));
+    if (fd >= 0 && statx(fd, "", AT_EMPTY_PATH, kOpenFacts, &facts) != 0) fd = Abandon(fd);
     if (fd < 0) error = WindowsError(errno);
     return fd;
 }
 
+// Devices, sockets and FIFOs are never opened: opening a device can act on
+// it (a terminal allocated, a serial line reset, a watchdog armed). They
+// keep the path-only descriptor, from which reading fails. A regular file
+// or folder is reopened through the descriptor, so it is the very file
+// that was checked; non-blocking, so that a file under a mandatory lock
+// cannot hang the caller.
 int OpenForReading(std::string_view name, api::DWORD& error) {
-    struct statx reached {};
-    return OpenForReading(name, error, reached);
+    struct statx facts {};
+    const int pathFd = OpenPathOnly(name, error, facts);
+    if (pathFd < 0 || !(S_ISREG(facts.stx_mode) || S_ISDIR(facts.stx_mode))) return pathFd;
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    const int fd = AboveZero(open(("/proc/self/fd/" + std::to_string(pathFd)).c_str(), kFlags));
+    Abandon(pathFd);
+    if (fd < 0) error = WindowsError(errno);
+    return fd;
 }
 
 api::FILETIME FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds) {
@@ -158,7 +186,7 @@ HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uSt
     lpReOpenBuff->szPathName[kept] = '\0';
     DWORD error = 0;
     struct statx reached {};
-    const int fd = platform::posix::OpenForReading(lpFileName, error, reached);
+    const int fd = platform::posix::OpenPathOnly(lpFileName, error, reached);
     if (fd < 0) {
         lpReOpenBuff->nErrCode = static_cast<WORD>(error);
         return HFILE_ERROR;
@@ -167,11 +195,13 @@ HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uSt
                        platform::posix::DriveTypeTable::Shared().Of(fd, reached) == DRIVE_FIXED;
     lpReOpenBuff->fFixedDisk = fixed ? 1 : 0;
     lpReOpenBuff->nErrCode = 0;
+    platform::posix::KeepOpenedFacts(fd, reached);
     return fd;
 }
 
 BOOL CloseHandle(HANDLE hObject) {
     if (!platform::posix::IsHandle(hObject)) return FALSE;
+    platform::posix::ForgetOpenedFacts(static_cast<int>(hObject));
     return close(static_cast<int>(hObject)) == 0 ? TRUE : FALSE;
 }
 
@@ -180,8 +210,12 @@ BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFile
     const int fd = static_cast<int>(hFile);
     struct statx info {};
     struct statfs fs {};
-    if (statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &info) != 0 || fstatfs(fd, &fs) != 0)
+    if (!platform::posix::TakeOpenedFacts(fd, info) &&
+        statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
         return FALSE;
+    // Asked every time: a mounted ext4 can change its serial with no change
+    // of the mount table, so no table of serials would stay true.
+    if (fstatfs(fd, &fs) != 0) return FALSE;
     BY_HANDLE_FILE_INFORMATION& out = *lpFileInformation;
     // What the mode alone says: the hidden and system bits would cost a
     // name and an extended-attribute read per call, and no caller reads them.

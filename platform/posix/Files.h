@@ -10,13 +10,16 @@
 
 namespace platform::posix {
 
-// Opens a Windows name for reading: any name the host can open, with no
-// limit of its own on the length. The descriptor (never 0, so that it reads
-// as a valid handle), or -1 with the system's error code in `error`.
+// Reaches a Windows name by path alone (O_PATH): whatever the host can
+// reach, read permission or not, devices included, none of them opened;
+// no limit of its own on the length. `facts` gets its statx (the basic
+// facts, the birth time and the mount id). The descriptor (never 0, so
+// that it reads as a valid handle), or -1 with the system's error code in
+// `error`. Reading from it fails: readers use OpenForReading.
+int OpenPathOnly(std::string_view name, api::DWORD& error, struct statx& facts);
+// Opens a Windows name for reading: a regular file or folder is opened
+// (the one OpenPathOnly reached), anything else stays path-only.
 int OpenForReading(std::string_view name, api::DWORD& error);
-// The same, and what the opening learnt of the file on the way: its type,
-// device and mount id (statx with STATX_TYPE and the mount id).
-int OpenForReading(std::string_view name, api::DWORD& error, struct statx& reached);
 
 // A host time as a FILETIME. Times before 1601 give 0; times too late for
 // 63 bits give the largest value that still converts.

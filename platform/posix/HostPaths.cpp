@@ -220,11 +220,11 @@ std::string ToSystemName(std::string_view hostName) {
     return out;
 }
 
-std::string FromHostPath(std::string_view path) {
+std::optional<std::string> FromHostPath(std::string_view path) {
     const char drive = DriveHoldingPath(path);
-    const char letter = drive == 0 ? 'Z' : drive;
-    const std::size_t skip = drive == 0 ? 0 : TrimmedFolder(*DriveFolder(drive)).size();
-    std::string out{letter, ':'};
+    if (drive == 0) return std::nullopt;
+    const std::size_t skip = TrimmedFolder(*DriveFolder(drive)).size();
+    std::string out{drive, ':'};
     std::string_view rest = path.substr(skip == 1 ? 0 : skip);  // a drive on "/" keeps the leading "/"
     if (rest.empty() || rest.front() != '/') out += '\\';
     for (char c : rest) {
@@ -239,8 +239,8 @@ std::string FromHostPath(std::string_view path) {
     return out;
 }
 
-std::string FromUserFolder(std::string_view typed) {
-    if (typed.empty()) return {};
+std::optional<std::string> FromUserFolder(std::string_view typed) {
+    if (typed.empty()) return std::string();
     if (typed.front() == '/') return FromHostPath(typed);
     if (typed.front() == '~' && (typed.size() == 1 || typed[1] == '/'))
         return FromHostPath(HomeFolder() + "/" + std::string(typed.substr(1)));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,9 @@ namespace platform::posix {
 
 namespace {
 
-constexpr std::size_t kNameField = sizeof(api::WIN32_FIND_DATAA::cFileName);
+// Every name the kernel lists fits the find record whole, "\" stand-ins
+// (three bytes each) included, so no entry is ever left out for its length.
+static_assert(sizeof(api::WIN32_FIND_DATAA::cFileName) > 3 * NAME_MAX);
 // Room for a few thousand entries: most folders are read in one call, and
 // a huge one costs a call per few thousand names, not a megabyte that stays
 // resident once it was filled.
@@ -87,8 +90,6 @@ bool ReadEntries(int folder, const ListPatterns& patterns, bool withFolders, Fol
             mapped = ToSystemName(name);
             name = mapped;
         }
-        // A name the record cannot hold whole could not be reached again.
-        if (name.size() >= kNameField) continue;
         const bool matches = AnyMatches(patterns.names, name);
         if (!matches && !(withFolders && MayBeFolder(entry.type))) continue;
         const api::DWORD attributes = Attributes(name, FactsOf(folder, entry));

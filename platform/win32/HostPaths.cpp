@@ -131,8 +131,8 @@ std::string FullPathText(std::string_view text) {
 std::string ToSystemName(std::string_view hostName) { return std::string(hostName); }
 
 // The system's own names need no turning into Windows text.
-std::string FromHostPath(std::string_view absolutePath) { return std::string(absolutePath); }
-std::string FromUserFolder(std::string_view typed) { return std::string(typed); }
+std::optional<std::string> FromHostPath(std::string_view absolutePath) { return std::string(absolutePath); }
+std::optional<std::string> FromUserFolder(std::string_view typed) { return std::string(typed); }
 std::string ToHostName(std::string_view systemName) { return std::string(systemName); }
 
 // Names are shown as the system knows them, mapped drives and shares

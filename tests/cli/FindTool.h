@@ -65,7 +65,7 @@ protected:
     // What the window's collection finds, as tarnwick-find prints it.
     static std::string CollectionTsv(const std::string& folder, const std::string& pattern, bool recursive) {
         colFiles files;
-        files.LoadFiles(ts::EnsureEndsWith(platform::FromUserFolder(folder), "\\") + pattern, recursive);
+        files.LoadFiles(ts::EnsureEndsWith(platform::FromUserFolder(folder).value_or(""), "\\") + pattern, recursive);
         std::string out;
         for (const auto& file : files) {
             const std::string host = platform::DisplayPath(file->sFilename());

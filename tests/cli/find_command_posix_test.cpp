@@ -71,6 +71,14 @@ TEST_F(FindTool, NamesWithABackslashComeBackAsTheHostHasThem) {
     EXPECT_EQ(Column(tsv.out, 2), "3");  // the file was reached through its name
     const ProgramResult null = Find({"-0", Root() + "/S3"});
     EXPECT_EQ(null.out, Root() + "/S3/back\\slash.mp3" + std::string(1, '\0'));
+
+    // The longest name of nothing but "\\" (765 bytes as the layer shows it).
+    const std::string longest(255, '\\');
+    tree.Add("S4/" + longest, "abcd");
+    const ProgramResult many = Find({Root() + "/S4"});
+    EXPECT_EQ(many.exitCode, 0) << many.err;
+    EXPECT_EQ(Column(many.out, 0), longest);
+    EXPECT_EQ(Column(many.out, 2), "4");
 }
 
 // Linux paths are taken as Linux paths, wherever the program starts and
@@ -86,6 +94,19 @@ TEST_F(FindTool, LinuxPathsAsTheyArePrinted) {
     unsetenv("TARNWICK_DRIVES");
     EXPECT_EQ(mapped.out, Root() + "/S1/T/d.mp3" + '\0' + Root() + "/S1/c.mp3" + '\0') << mapped.err;
     EXPECT_EQ(backslash.out, Root() + "/back\\slash/f.mp3" + '\0') << backslash.err;
+}
+
+// With Z: on a folder of its own, a Linux path outside every drive is
+// neither searched below Z: nor called missing: the message says why.
+TEST_F(FindTool, LinuxPathsOnNoDriveAreNamedSo) {
+    setenv("TARNWICK_DRIVES", ("Z=" + Root() + "/S1;D=").c_str(), 1);
+    const ProgramResult below = Find({"-0", Root() + "/S1/T"});
+    const ProgramResult outside = Find({"-0", "/T"});  // Z:\T exists, /T does not
+    unsetenv("TARNWICK_DRIVES");
+    EXPECT_EQ(below.out, Root() + "/S1/T/d.mp3" + '\0') << below.err;
+    EXPECT_EQ(outside.exitCode, 1);
+    EXPECT_EQ(outside.out, "");
+    EXPECT_EQ(outside.err, "tarnwick-find: no drive holds /T (see TARNWICK_DRIVES)\n");
 }
 
 // A folder typed in another letter case is searched, and the rows name the

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/HostPaths.h"
@@ -144,9 +145,42 @@ TEST_F(HostPaths, LinuxFoldersTypedByTheUserBecomeWindowsText) {
         EXPECT_EQ(platform::FromUserFolder(row.typed), row.windows);
     }
     // The way back: each comes out as the host path it was typed as.
-    EXPECT_EQ(platform::ToHostPath(platform::FromUserFolder("/tmp/back\\slash")), "/tmp/back\\slash");
+    EXPECT_EQ(platform::ToHostPath(*platform::FromUserFolder("/tmp/back\\slash")), "/tmp/back\\slash");
     EXPECT_EQ(platform::DisplayPath("C:\\Music\\a\xEF\x81\x9C" "b.mp3"), "/home/me/Music/a\\b.mp3");
     EXPECT_EQ(platform::DisplayPath("Q:\\unmapped"), "Q:\\unmapped");
+}
+
+// A typed Linux path is that path whatever the drives: with "/" on no drive,
+// a path outside every drive's folder reaches nothing (not the same path
+// below some drive's folder), and one inside goes to the drive that holds it.
+TEST_F(HostPaths, LinuxFoldersOutsideEveryDriveReachNothing) {
+    platform::ResetMappings();
+    platform::MapDrive('Z', "/usr");
+    platform::MapDrive('D', "");
+    platform::MapDrive('C', "/home/me");
+    platform::MapDrive('S', "/usr/share/");
+    struct Row {
+        const char* typed;
+        std::optional<std::string> windows;
+    };
+    const Row rows[] = {
+        {"/share/doc/bash", std::nullopt},
+        {"/tmp", std::nullopt},
+        {"/", std::nullopt},
+        {"/usrx", std::nullopt},
+        {"/usr", "Z:\\"},
+        {"/usr/lib/x", "Z:\\lib\\x"},
+        {"/usr/share/doc/bash", "S:\\doc\\bash"},  // the longest folder that holds it
+        {"/home/me/x", "C:\\x"},
+        {"\\tmp", "\\tmp"},  // Windows text: rooted on the current drive, as typed
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        EXPECT_EQ(platform::FromUserFolder(row.typed), row.windows);
+        if (row.typed[0] == '/') {
+            EXPECT_EQ(platform::FromHostPath(row.typed), row.windows);
+        }
+    }
 }
 
 }  // namespace

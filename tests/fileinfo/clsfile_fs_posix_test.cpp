@@ -2,7 +2,11 @@
 // nothing, names deeper than one path can name.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -50,6 +54,47 @@ TEST_F(ClsFileFs, OddFilesGiveTheTruthOrTheNeutralValue) {
     fs::remove(tree.path("f.txt"));
     EXPECT_DOUBLE_EQ(doomed.dLastModified(), -109205.0);
     EXPECT_EQ(doomed.eAttributes(), -1);
+}
+
+// Root reads every file whatever its mode. While this lives, the calling
+// thread does without the two capabilities that let it, so that a mode of
+// 000 holds for root too; everyone else has them not.
+class WithoutReadOverride {
+public:
+    WithoutReadOverride() {
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WithoutReadOverride() {
+        if (lowered_) syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutReadOverride(const WithoutReadOverride&) = delete;
+    WithoutReadOverride& operator=(const WithoutReadOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+// Nobody may read the file, yet its dates are the file system's: they are
+// asked by path, as the command line asks them.
+TEST_F(ClsFileFs, DatesOfAFileNobodyMayRead) {
+    tree.Add("sealed.txt", "x");
+    fileinfo_test::SetTimes(tree.path("sealed.txt"), k1999_12_31_23_59_59, k2021_03_04_05_06_07, 0);
+    fs::permissions(tree.path("sealed.txt"), fs::perms::none);
+    const WithoutReadOverride asNobody;
+    const int probe = open(tree.path("sealed.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    if (probe >= 0) close(probe);
+    if (probe >= 0) GTEST_SKIP() << "this process reads a file of mode 000 (root keeps CAP_DAC_OVERRIDE here)";
+    const clsFile file = File("sealed.txt");
+    EXPECT_DOUBLE_EQ(file.dLastModified(), kDate2021_03_04_05_06_07);
+    EXPECT_DOUBLE_EQ(file.dLastAccessed(), kDate1999_12_31_23_59_59);
+    EXPECT_NE(file.dCreated(), -109205.0);
+    EXPECT_EQ(file.lVolumeSerialNo(), File("f.txt").lVolumeSerialNo());
+    EXPECT_EQ(file.sExpandedName(), kBlankBuffer);  // it reads the file: refused
 }
 
 // Names past what one system call takes (PATH_MAX) are reached folder by

@@ -150,7 +150,7 @@ TEST_F(PlatformFiles, DevicesFifosAndSocketsAreNotOpened) {
     for (const std::string& host : {tree.path("fifo").string(), socketPath, std::string("/dev/null")}) {
         SCOPED_TRACE(host);
         api::OFSTRUCT record{};
-        const api::HFILE handle = api::OpenFile(platform::FromUserFolder(host).c_str(), &record, api::OF_READ);
+        const api::HFILE handle = api::OpenFile(platform::FromUserFolder(host)->c_str(), &record, api::OF_READ);
         ASSERT_GT(handle, 0);
         if (host.ends_with("fifo")) {  // a writer finds no reader
             EXPECT_EQ(open(host.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC), -1);
@@ -165,6 +165,30 @@ TEST_F(PlatformFiles, DevicesFifosAndSocketsAreNotOpened) {
         api::CloseHandle(handle);
     }
     close(listener);
+}
+
+// A handle's first query is answered with the facts its open took; every
+// later query, and every new open of the name, asks the file system again.
+TEST_F(PlatformFiles, OnlyTheFirstQueryOfAHandleAnswersFromItsOpen) {
+    using namespace fileinfo_test;
+    const std::string name = tree.Windows("f.txt");
+    SetTimes(tree.path("f.txt"), 0, k1999_12_31_23_59_59, 0);
+    api::OFSTRUCT record{};
+    const api::HFILE handle = api::OpenFile(name.c_str(), &record, api::OF_READ);
+    ASSERT_GT(handle, 0);
+    api::BY_HANDLE_FILE_INFORMATION first{}, second{};
+    EXPECT_TRUE(api::GetFileInformationByHandle(handle, &first));
+    SetTimes(tree.path("f.txt"), 0, k2021_03_04_05_06_07, 0);
+    EXPECT_TRUE(api::GetFileInformationByHandle(handle, &second));
+    api::CloseHandle(handle);
+    EXPECT_DOUBLE_EQ(ts::FileTimeToDate(first.ftLastWriteTime), kDate1999_12_31_23_59_59);
+    EXPECT_DOUBLE_EQ(ts::FileTimeToDate(second.ftLastWriteTime), kDate2021_03_04_05_06_07);
+
+    // Replaced under its name between two opens: the second sees the new file.
+    EXPECT_EQ(ts::GetFileInfo(name).nFileSizeLow, 0u);
+    tree.Add("g.txt", "longer");
+    fs::rename(tree.path("g.txt"), tree.path("f.txt"));
+    EXPECT_EQ(ts::GetFileInfo(name).nFileSizeLow, 6u);
 }
 
 TEST_F(PlatformFiles, DriveTypesOfFileSystems) {

@@ -61,6 +61,7 @@ public:
         return QSettings(path_, QSettings::IniFormat).contains("frame1/" + QString::fromStdString(key));
     }
     bool MakeUnwritable() { return QDir(dir_.path()).mkdir("frame.ini"); }
+    std::string Path() const { return path_.toStdString(); }
 
 private:
     QTemporaryDir dir_;

@@ -4,6 +4,14 @@
 #include <climits>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#endif
+
 #include "FakePlatform.h"
 #include "StoreFile.h"
 
@@ -114,5 +122,47 @@ TEST(SettingsStore, UnwritableFileRaises) {
         EXPECT_EQ(error.Kind(), ErrorKind::StoreFailed);
     }
 }
+
+#ifndef _WIN32
+// Only a regular file of at most 1 MiB is read: a FIFO without a writer
+// would block the window for ever, a huge file fill its memory. Anything
+// else leaves the defaults, says why, and refuses writes.
+TEST(SettingsStore, OnlyARegularFileOfASaneSizeIsRead) {
+    const std::string ini = "[frame1]\nBorderWidth=7\n";
+    const auto write = [&ini](const std::string& path, std::size_t size) {
+        std::ofstream(path) << ini << std::string(size - ini.size(), '\n');
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* problem;  // nullptr: read
+    };
+    const Case cases[] = {
+        {"FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "it is no regular file"},
+        {"folder", [](const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0755), 0); }, "it is a folder"},
+        {"sparse, 1 MiB and a byte",
+         [&ini](const std::string& path) {
+             std::ofstream(path) << ini;
+             ASSERT_EQ(truncate(path.c_str(), (1 << 20) + 1), 0);
+         },
+         "it is larger than 1 MiB"},
+        {"1 MiB", [&write](const std::string& path) { write(path, 1 << 20); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreFile file;
+        c.make(file.Path());
+        auto bag = file.Bag();
+        if (c.problem == nullptr) {
+            EXPECT_EQ(bag.Problem(), "");
+            EXPECT_EQ(controls::ToInt32(bag.ReadProperty("BorderWidth", 1)), 7);
+            continue;
+        }
+        EXPECT_NE(bag.Problem().find(c.problem), std::string::npos) << bag.Problem();
+        EXPECT_EQ(controls::ToInt32(bag.ReadProperty("BorderWidth", 1)), 1);
+        EXPECT_THROW(bag.WriteProperty("BorderWidth", 3, 1), ControlError);
+    }
+}
+#endif
 
 }  // namespace

@@ -33,6 +33,17 @@ TEST(LoadFiles, ThousandsOfLevels) {
     EXPECT_EQ(files.Item(2)->sFilename(), "X:\\top.mp3");
 }
 
+// A name of 255 host "\\" is 765 bytes once each is shown as U+F05C: the
+// search still finds it, inside a folder and in it.
+TEST(LoadFiles, NamesOfManyBackslashesAreFound) {
+    const std::string longest(255, '\\');
+    TempTree tree({"a.mp3", longest + "/" + longest, std::string(73, '\\')});
+    tree.MapDrive('X');
+    std::string shown;
+    for (int i = 0; i < 255; ++i) shown += "\xEF\x81\x9C";
+    EXPECT_EQ(Search("X:\\*"), (Strings{shown + "/" + shown, "a.mp3", shown.substr(0, 73 * 3)}));
+}
+
 TEST(LoadFiles, BadInputFindsWhatCanBeRead) {
     TempTree tree({"a.mp3", "S/b.mp3", "locked/c.mp3", "x.", "dot./d.mp3", "back\\slash/e.mp3", "\xFF\xFE.mp3"});
     tree.MapDrive('X');

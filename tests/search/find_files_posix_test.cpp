@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fileclasses/clsFile.h"
 #include "fsutil/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
 #include "platform/HostPaths.h"
@@ -99,11 +100,22 @@ TEST(FindFiles, OddNamesRoundTrip) {
     EXPECT_EQ(Names("X:\\blank*"), (Strings{"blank "}));
 }
 
-TEST(FindFiles, NamesTooLongForTheRecordAreLeftOut) {
-    // 200 host bytes of "\" become 600 bytes of U+F05C: more than the record holds.
-    TempTree tree({std::string(200, '\\'), "short"});
+// Each host "\\" becomes three bytes of U+F05C, so the longest names (255
+// of them) take 765 bytes: every one is listed whole, and reaches its file.
+TEST(FindFiles, NamesOfManyBackslashesAreListedWhole) {
+    const std::string standIn = "\xEF\x81\x9C";
+    TempTree tree;
     tree.MapDrive('X');
-    EXPECT_EQ(Names("X:\\*"), (Strings{"short"}));
+    for (const std::size_t count : {std::size_t{73}, std::size_t{255}}) {
+        SCOPED_TRACE(count);
+        const std::string host(count, '\\');
+        tree.Add(host, "abc");
+        std::string shown;
+        for (std::size_t i = 0; i < count; ++i) shown += standIn;
+        EXPECT_EQ(Names("X:\\*"), (Strings{shown}));
+        EXPECT_EQ(clsFile("X:\\" + shown).lSize(), 3);
+        fs::remove(tree.path(host));
+    }
 }
 
 TEST(FindFiles, UnreadableFolderFails) {

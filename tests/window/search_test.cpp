@@ -182,6 +182,20 @@ TEST_F(QtSearchCommand, LinuxFoldersAndNamesAsTheyStandOnDisk) {
     setenv("HOME", home.c_str(), 1);
 }
 
+// A Linux path is that path whatever the drives: with Z: on a folder of its
+// own, a path outside every drive is searched nowhere, and the status bar
+// says so (the rows of the search before stay), instead of the same text below Z:.
+TEST_F(QtSearchCommand, LinuxFoldersOnNoDriveAreSearchedNowhere) {
+    platform::MapDrive('Z', tree.path("S1").string());
+    Search(QString::fromStdString(tree.root().string() + "/S1/T"), "*", false);
+    ASSERT_EQ(window.listFiles().ListItems().Count(), 1);
+    EXPECT_EQ(Cell(0, 0), "d.MP3");
+    Search("/T", "*", false);  // Z:\T exists, /T does not
+    EXPECT_EQ(window.listFiles().ListItems().Count(), 1);
+    EXPECT_EQ(window.sbMain().SimpleText(), "Cannot search /T: no drive holds it.");
+    platform::ResetMappings();
+}
+
 // Search pressed with the window's defaults looks in the home folder (D:).
 TEST_F(QtSearchCommand, TheDefaultsSearchTheHomeFolder) {
     const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
