@@ -59,7 +59,8 @@ BOOL FileTimeToSystemTime(const FILETIME* lpFileTime, SYSTEMTIME* lpSystemTime);
 
 // ---- Directory enumeration -------------------------------------------------
 // The single-byte find record, with a name field wider than the system's own
-// 260 characters so that long Linux names fit whole.
+// 260 characters so that every name fits whole in UTF-8: a Windows name
+// element holds up to 255 UTF-16 units, each at most three bytes of UTF-8.
 struct WIN32_FIND_DATAA {
     DWORD dwFileAttributes;
     FILETIME ftCreationTime;
@@ -69,7 +70,7 @@ struct WIN32_FIND_DATAA {
     DWORD nFileSizeLow;
     DWORD dwReserved0;
     DWORD dwReserved1;
-    char cFileName[400];
+    char cFileName[768];
     char cAlternateFileName[14];
     char padding[2];
 };
@@ -81,8 +82,9 @@ static_assert(offsetof(WIN32_FIND_DATAA, nFileSizeLow) == 32);
 static_assert(offsetof(WIN32_FIND_DATAA, dwReserved0) == 36);
 static_assert(offsetof(WIN32_FIND_DATAA, dwReserved1) == 40);
 static_assert(offsetof(WIN32_FIND_DATAA, cFileName) == 44);
-static_assert(offsetof(WIN32_FIND_DATAA, cAlternateFileName) == 444);
-static_assert(sizeof(WIN32_FIND_DATAA) == 460);
+static_assert(offsetof(WIN32_FIND_DATAA, cAlternateFileName) == 812);
+static_assert(sizeof(WIN32_FIND_DATAA) == 828);
+static_assert(sizeof(WIN32_FIND_DATAA::cFileName) > 255 * 3);
 
 // Returns a search handle (> 0) and the first entry, or INVALID_HANDLE_VALUE.
 HANDLE FindFirstFileA(const char* lpFileName, WIN32_FIND_DATAA* lpFindFileData);
