@@ -5,6 +5,7 @@
 
 #include "app/mdlMain.h"
 #include "app/mdlModes.h"
+#include "platform/Process.h"
 #include "ui/win32/frmTestFileSearch.h"
 
 namespace mdlMain {
@@ -40,6 +41,7 @@ void ShowSearchWindow(HWND window, const std::string& argumentText) {
 }
 
 int Main(const std::string& argumentText) {
+    platform::PrepareProcess();
     // Failures here do not stop start-up.
     try {
         mdlModes::InitAppInfo();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/win32/mdlMain.h"
+#include "platform/Process.h"
 #include "ui/win32/frmTestFileSearch.h"
 
 namespace {
@@ -38,6 +39,20 @@ TEST(Win32Start, MinimisedOnlyForTheExactArgumentText) {
         GetClientRect(window.listFiles().hWnd(), &grid);
         EXPECT_GT(grid.bottom, 0);  // laid out again at the normal size
     }
+}
+
+// Both programs begin with this: an empty card reader or DVD drive (the
+// window's default folder is often one) fails quietly instead of raising
+// a "no disk" dialog that blocks the program. What the process was started
+// with stays.
+TEST(Win32Start, AnEmptyDriveRaisesNoDialog) {
+    const UINT before = GetErrorMode();
+    for (const UINT started : {0u, static_cast<UINT>(SEM_NOGPFAULTERRORBOX)}) {
+        SetErrorMode(started);
+        platform::PrepareProcess();
+        EXPECT_EQ(GetErrorMode(), started | SEM_FAILCRITICALERRORS) << started;
+    }
+    SetErrorMode(before);
 }
 
 // The manifests a program file carries, as text.
