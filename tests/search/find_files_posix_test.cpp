@@ -91,11 +91,13 @@ TEST(FindFiles, OddNamesRoundTrip) {
     EXPECT_EQ(Names("X:\\blank*"), (Strings{"blank "}));
 }
 
-TEST(FindFiles, NamesTooLongForTheRecordAreLeftOut) {
-    // 200 host bytes of "\" become 600 bytes of U+F05C: more than the record holds.
-    TempTree tree({std::string(200, '\\'), "short"});
+TEST(FindFiles, TheLongestNameFitsTheRecord) {
+    // 255 host bytes of "\", the most a name holds, become 765 bytes of U+F05C.
+    TempTree tree({std::string(255, '\\'), "short"});
     tree.MapDrive('X');
-    EXPECT_EQ(Names("X:\\*"), (Strings{"short"}));
+    std::string standIns;
+    for (int i = 0; i < 255; ++i) standIns += "\xEF\x81\x9C";
+    EXPECT_EQ(Names("X:\\*"), (Strings{"short", standIns}));
 }
 
 TEST(FindFiles, UnreadableFolderFails) {
