@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "cli/Console.h"
+
 namespace cli {
 
-bool WriteAll(int fd, std::string_view text) {
+namespace {
+
+bool WriteBytes(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = write(fd, text.data(), text.size());
         if (written < 0 && errno == EINTR) continue;
@@ -16,6 +20,10 @@ bool WriteAll(int fd, std::string_view text) {
     }
     return true;
 }
+
+}  // namespace
+
+bool WriteAll(int fd, std::string_view text) { return SystemConsole().WriteText(fd, text, WriteBytes); }
 
 bool Output::Tick() {
     if (buffer_.empty() || std::chrono::steady_clock::now() - lastFlush_ < kMaxDelay) return error_ == 0;

@@ -1,4 +1,8 @@
 // tarnwick-find: the file classes' search on the command line.
 #include "cli/FindCommand.h"
+#include "platform/Process.h"
 
-int main(int argc, char** argv) { return cli::RunFind(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+    platform::PrepareProcess();
+    return cli::RunFind(std::vector<std::string>(argv + 1, argv + argc));
+}

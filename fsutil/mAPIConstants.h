@@ -84,6 +84,7 @@ static_assert(offsetof(WIN32_FIND_DATAA, dwReserved1) == 40);
 static_assert(offsetof(WIN32_FIND_DATAA, cFileName) == 44);
 static_assert(offsetof(WIN32_FIND_DATAA, cAlternateFileName) == 812);
 static_assert(sizeof(WIN32_FIND_DATAA) == 828);
+static_assert(sizeof(WIN32_FIND_DATAA::cFileName) > 255 * 3);
 
 // Returns a search handle (> 0) and the first entry, or INVALID_HANDLE_VALUE.
 HANDLE FindFirstFileA(const char* lpFileName, WIN32_FIND_DATAA* lpFindFileData);

@@ -5,6 +5,7 @@
 
 #include "app/mdlMain.h"
 #include "app/mdlModes.h"
+#include "platform/Process.h"
 #include "ui/win32/KeyboardCues.h"
 
 namespace mdlMain {
@@ -43,6 +44,7 @@ void ShowSearchWindow(frmTestFileSearch& window, const StartRequest& request) {
 }
 
 int Main(const std::string& commandLine) {
+    platform::PrepareProcess();
     // Failures here do not stop start-up.
     try {
         mdlModes::InitAppInfo();

@@ -8,7 +8,7 @@ DWORD GetFileAttributesA(const char* lpFileName) {
     const auto name = platform::win32::ToSystemName(lpFileName);
     if (!name) return INVALID_FILE_ATTRIBUTES;
     if (!name->isLong) return ::GetFileAttributesA(name->text.c_str());
-    return ::GetFileAttributesW(platform::win32::ExtendedPath(name->text).c_str());
+    return ::GetFileAttributesW(platform::win32::ExtendedPath(*name).c_str());
 }
 
 BOOL SetFileAttributesA(const char* lpFileName, DWORD dwFileAttributes) {
@@ -16,7 +16,7 @@ BOOL SetFileAttributesA(const char* lpFileName, DWORD dwFileAttributes) {
     const auto name = platform::win32::ToSystemName(lpFileName);
     if (!name) return FALSE;
     if (!name->isLong) return ::SetFileAttributesA(name->text.c_str(), dwFileAttributes) ? TRUE : FALSE;
-    return ::SetFileAttributesW(platform::win32::ExtendedPath(name->text).c_str(), dwFileAttributes) ? TRUE : FALSE;
+    return ::SetFileAttributesW(platform::win32::ExtendedPath(*name).c_str(), dwFileAttributes) ? TRUE : FALSE;
 }
 
 }  // namespace api

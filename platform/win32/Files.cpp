@@ -12,30 +12,23 @@ using platform::win32::CopyCut;
 
 constexpr api::WORD kRecordBytes = 136;  // the system's own record, without our two tail bytes
 
+using platform::win32::SystemName;
+
 ::HANDLE ToSystem(api::HANDLE handle) { return reinterpret_cast<::HANDLE>(handle); }
 
-std::string FullPathOf(const std::string& name) {
-    return platform::win32::WithoutExtendedPrefix(platform::win32::Narrow(platform::win32::ExtendedPath(name)));
-}
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // A share of the layer registered as remote stands for another machine's disk.
-bool OnFixedDisk(std::string_view given, const std::string& systemName) {
+bool OnFixedDisk(std::string_view given, const SystemName& name) {
     if (const auto share = platform::SplitShareName(given)) {
         const auto found = platform::FindShare(share->server, share->share);
         if (found && found->remote) return false;
     }
-    const std::wstring wide = platform::win32::Widen(FullPathOf(systemName));
     wchar_t root[MAX_PATH + 1] = {};
-    return GetVolumePathNameW(wide.c_str(), root, MAX_PATH) && GetDriveTypeW(root) == api::DRIVE_FIXED;
+    return GetVolumePathNameW(name.full.c_str(), root, MAX_PATH) && GetDriveTypeW(root) == api::DRIVE_FIXED;
 }
 
-// OpenFile for names it refuses for their length: the same record, the
-// same handle, by way of CreateFileW and the "\\?\" form.
-api::HFILE OpenLong(const std::string& name, api::OFSTRUCT& record) {
-    const std::string full = FullPathOf(name);
-    CopyCut(record.szPathName, sizeof record.szPathName, full);
-    const ::HANDLE file = CreateFileW(platform::win32::ExtendedPath(name).c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+api::HFILE FromSystemFile(::HANDLE file, api::OFSTRUCT& record) {
     if (file == reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE)) {
         record.nErrCode = static_cast<api::WORD>(GetLastError());
         return api::HFILE_ERROR;
@@ -44,9 +37,35 @@ api::HFILE OpenLong(const std::string& name, api::OFSTRUCT& record) {
     return static_cast<api::HFILE>(reinterpret_cast<std::intptr_t>(file));
 }
 
+// The file's facts without its data. Asking for the attributes alone meets
+// no share mode (a file another program holds locked against reading still
+// answers) and reads nothing (a cloud placeholder is not fetched). Links
+// are followed, as OpenFile follows them; folders fail, as with OpenFile.
+api::HFILE OpenForFacts(const SystemName& name, api::OFSTRUCT& record) {
+    const ::HANDLE file = CreateFileW(platform::win32::ExtendedPath(name).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    return FromSystemFile(file, record);
+}
+
+// OpenFile for names it refuses for their length: the same record, the
+// same handle, by way of CreateFileW and the "\\?\" form.
+api::HFILE OpenLong(const SystemName& name, api::OFSTRUCT& record) {
+    const ::HANDLE file = CreateFileW(platform::win32::ExtendedPath(name).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    return FromSystemFile(file, record);
+}
+
+api::HFILE OpenShort(const SystemName& name, api::OFSTRUCT& record) {
+    ::OFSTRUCT system{};
+    const api::HFILE file = ::OpenFile(name.text.c_str(), &system, api::OF_READ);
+    static_assert(sizeof system == offsetof(api::OFSTRUCT, tail));
+    std::memcpy(&record, &system, sizeof system);
+    return file;
+}
+
 // The system's short form of a mapped name, by the wide function for long ones.
 std::optional<std::string> SystemShortName(const platform::win32::SystemName& name) {
-    const std::wstring wide = name.isLong ? platform::win32::ExtendedPath(name.text) : platform::win32::Widen(name.text);
+    const std::wstring wide = name.isLong ? platform::win32::ExtendedPath(name) : platform::win32::Widen(name.text);
     const DWORD needed = ::GetShortPathNameW(wide.c_str(), nullptr, 0);
     if (needed == 0) return std::nullopt;
     std::wstring out(needed, L'\0');
@@ -101,17 +120,13 @@ HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uSt
         lpReOpenBuff->nErrCode = name ? ERROR_INVALID_PARAMETER : ERROR_PATH_NOT_FOUND;
         return HFILE_ERROR;
     }
-    HFILE file = HFILE_ERROR;
-    if (name->text.size() > platform::win32::kOpenFileLimit) {
-        file = OpenLong(name->text, *lpReOpenBuff);
-    } else {
-        ::OFSTRUCT record{};
-        file = ::OpenFile(name->text.c_str(), &record, OF_READ);
-        static_assert(sizeof record == offsetof(OFSTRUCT, tail));
-        std::memcpy(lpReOpenBuff, &record, sizeof record);
-    }
-    // Wine 8 leaves fFixedDisk 0 on a fixed disk: one rule for both ways of opening.
-    if (file != HFILE_ERROR) lpReOpenBuff->fFixedDisk = OnFixedDisk(lpFileName, name->text) ? 1 : 0;
+    // Where the facts-only open fails, the ways of opening for reading.
+    HFILE file = OpenForFacts(*name, *lpReOpenBuff);
+    if (file == HFILE_ERROR)
+        file = platform::win32::OpenFileRefuses(*name) ? OpenLong(*name, *lpReOpenBuff) : OpenShort(*name, *lpReOpenBuff);
+    lpReOpenBuff->cBytes = kRecordBytes;
+    // Wine 8 leaves fFixedDisk 0 on a fixed disk: one rule for every way of opening.
+    lpReOpenBuff->fFixedDisk = file != HFILE_ERROR && OnFixedDisk(lpFileName, *name) ? 1 : 0;
     // The name as given, not as a drive of the layer maps it.
     CopyCut(lpReOpenBuff->szPathName, sizeof lpReOpenBuff->szPathName, platform::FullPathText(lpFileName));
     return file;

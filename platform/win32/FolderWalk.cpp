@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/HostPaths.h"
+#include "platform/ListingEnd.h"
 #include "platform/ReparseTag.h"
 #include "platform/win32/LongPath.h"
 #include "platform/win32/System.h"
@@ -18,14 +19,16 @@ namespace {
 // The folder's text, ending where a name can follow ("", "X:", "C:\a\").
 std::string& Text(std::intptr_t handle) { return *reinterpret_cast<std::string*>(handle); }
 
-std::string LastProblem() {
+std::string ErrorText(DWORD error) {
     char text[512] = {};
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(),
-                                        0, text, sizeof text, nullptr);
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, sizeof text, nullptr);
     std::string out(text, length);
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == '.')) out.pop_back();
-    return out.empty() ? "error " + std::to_string(GetLastError()) : out;
+    return out.empty() ? "error " + std::to_string(error) : out;
 }
+
+std::string LastProblem() { return ErrorText(GetLastError()); }
 
 bool IsDots(std::string_view name) { return name == "." || name == ".."; }
 
@@ -39,21 +42,36 @@ bool IsLink(const std::string& name, std::uint32_t attributes) {
     return platform::IsLinkEntry(record.dwFileAttributes, record.dwReserved0);
 }
 
-// Calls take(name, attributes, reparse tag) for each entry FindFirstFileA
-// gives for the search text; false when the folder could not be read (none matching is
-// no failure).
-template <typename Take>
-bool ForEachEntry(const std::string& search, Take take) {
-    api::WIN32_FIND_DATAA record{};
-    const api::HANDLE find = api::FindFirstFileA(search.c_str(), &record);
-    if (find == api::INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES;
+// The layer's find functions for ReadListing.
+class LayerFind {
+public:
+    using Record = api::WIN32_FIND_DATAA;
+    explicit LayerFind(const std::string& search) : search_(search) {}
+    bool First(Record& record) {
+        handle_ = api::FindFirstFileA(search_.c_str(), &record);
+        return handle_ != api::INVALID_HANDLE_VALUE;
     }
-    do take(std::string_view(record.cFileName), record.dwFileAttributes, record.dwReserved0);
-    while (api::FindNextFileA(find, &record));
-    api::FindClose(find);
-    return true;
+    bool Next(Record& record) { return api::FindNextFileA(handle_, &record) != api::FALSE; }
+    std::uint32_t LastError() {
+        error_ = GetLastError();
+        return error_;
+    }
+    void Close() { api::FindClose(handle_); }
+    DWORD Error() const { return error_; }
+
+private:
+    const std::string& search_;
+    api::HANDLE handle_ = api::INVALID_HANDLE_VALUE;
+    DWORD error_ = 0;
+};
+
+// Calls take(record) for each entry the layer lists for the search text;
+// the error when the folder could not be read to its end, else 0 (none
+// matching is no failure).
+template <typename Take>
+DWORD ForEachEntry(const std::string& search, Take take) {
+    LayerFind find(search);
+    return platform::ReadListing(find, take) ? 0 : find.Error();
 }
 
 }  // namespace
@@ -117,14 +135,17 @@ WalkFolder WalkFolder::Reopen(const WalkFolder&, std::string_view folderText, co
 }
 
 // The subfolders that the system matches with any of the skip patterns.
-bool SkippedFolders(const std::string& folder, const std::vector<std::string>& patterns,
-                    std::unordered_set<std::string>& out) {
-    bool read = true;
-    for (const auto& pattern : patterns)
-        read = ForEachEntry(folder + pattern, [&](std::string_view name, std::uint32_t attributes, std::uint32_t) {
-                   if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0 && !IsDots(name)) out.emplace(name);
-               }) && read;
-    return read;
+static DWORD SkippedFolders(const std::string& folder, const std::vector<std::string>& patterns,
+                            std::unordered_set<std::string>& out) {
+    DWORD first = 0;
+    for (const auto& pattern : patterns) {
+        const DWORD error = ForEachEntry(folder + pattern, [&](const api::WIN32_FIND_DATAA& entry) {
+            const std::string_view name(entry.cFileName);
+            if ((entry.dwFileAttributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0 && !IsDots(name)) out.emplace(name);
+        });
+        if (first == 0) first = error;
+    }
+    return first;
 }
 
 WalkFolder WalkFolder::OpenParent() const {
@@ -157,47 +178,58 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
     const std::string& folder = Text(handle_);
     const Pattern::Prepared& prepared = *pattern.prepared_;
     std::unordered_set<std::string> skipped;
-    bool read = !withFolders || SkippedFolders(folder, prepared.skipFolders, skipped);
+    const DWORD skipError = !withFolders ? 0 : SkippedFolders(folder, prepared.skipFolders, skipped);
     // Each pattern as the system matches it alone; a name two of them match is listed once.
     std::unordered_set<std::string> matched;
     const bool remember = withFolders || prepared.names.size() > 1;
+    DWORD listError = 0;
     for (const auto& text : prepared.names) {
         // An empty pattern matches nothing; the system would take the folder's own text for it.
         if (text.empty()) continue;
-        read = ForEachEntry(folder + text, [&](std::string_view name, std::uint32_t attributes, std::uint32_t tag) {
-                   if ((IsDots(name) && !listDots) || (!skipped.empty() && skipped.count(std::string(name)) != 0)) return;
-                   if (remember && !matched.emplace(name).second) return;
-                   out.Append(name, attributes, true, tag);
-               }) && read;
+        const DWORD error = ForEachEntry(folder + text, [&](const api::WIN32_FIND_DATAA& entry) {
+            const std::string_view name(entry.cFileName);
+            if ((IsDots(name) && !listDots) || (!skipped.empty() && skipped.count(std::string(name)) != 0)) return;
+            if (remember && !matched.emplace(name).second) return;
+            out.Append(name, entry.dwFileAttributes, true, entry.dwReserved0);
+        });
+        if (listError == 0) listError = error;
     }
     // The other folders, unmarked, for the walk to go down into.
-    const bool readAll = !withFolders || ForEachEntry(folder + "*", [&](std::string_view name, std::uint32_t attributes,
-                                                                        std::uint32_t tag) {
-        if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDots(name)) return;
+    const DWORD foldersError = !withFolders ? 0 : ForEachEntry(folder + "*", [&](const api::WIN32_FIND_DATAA& entry) {
+        const std::string_view name(entry.cFileName);
+        const bool folderEntry = (entry.dwFileAttributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0;
+        if (!folderEntry || IsDots(name)) return;
         const std::string key(name);
         if (matched.count(key) != 0 || skipped.count(key) != 0) return;
-        out.Append(name, attributes, false, tag);
+        out.Append(name, entry.dwFileAttributes, false, entry.dwReserved0);
     });
     out.Sort(from);
-    if (read && readAll) return true;
-    problem_ = LastProblem();
+    const DWORD error = skipError != 0 ? skipError : listError != 0 ? listError : foldersError;
+    if (error == 0) return true;
+    problem_ = ErrorText(error);
     return false;
 }
 
+// A row's facts by attributes-only access, as OpenFile gets them (no share
+// mode met, nothing read, links followed, folders refused), without asking
+// the volume for its serial number, which no row shows.
 std::optional<FileFacts> WalkFolder::Facts(std::string_view name) const {
-    const std::string full = Text(handle_) + std::string(name);
-    api::OFSTRUCT record{};
-    const api::HFILE file = api::OpenFile(full.c_str(), &record, api::OF_READ);
-    if (file == api::HFILE_ERROR) return std::nullopt;
-    api::BY_HANDLE_FILE_INFORMATION info{};
-    const bool ok = api::GetFileInformationByHandle(file, &info);
-    api::CloseHandle(file);
+    const auto system = win32::ToSystemName(Text(handle_) + std::string(name));
+    if (!system) return std::nullopt;
+    const ::HANDLE file = CreateFileW(win32::ExtendedPath(*system).c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                                      nullptr);
+    if (file == reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE)) return std::nullopt;
+    ::FILE_BASIC_INFO times{};
+    ::FILE_STANDARD_INFO standard{};
+    const bool ok = GetFileInformationByHandleEx(file, FileBasicInfo, &times, sizeof times) &&
+                    GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard);
+    ::CloseHandle(file);
     if (!ok) return std::nullopt;
-    FileFacts facts;
-    facts.size = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
-    facts.created = info.ftCreationTime;
-    facts.written = info.ftLastWriteTime;
-    return facts;
+    const auto fileTime = [](const LARGE_INTEGER& value) {
+        return api::FILETIME{static_cast<DWORD>(value.LowPart), static_cast<DWORD>(value.HighPart)};
+    };
+    return FileFacts{standard.EndOfFile.QuadPart, fileTime(times.CreationTime), fileTime(times.LastWriteTime)};
 }
 
 std::optional<FolderIdentity> WalkFolder::Identity() const {

@@ -10,8 +10,14 @@ namespace platform::win32 {
 std::optional<SystemName> ToSystemName(std::string_view name) {
     auto mapped = ToHostPath(name);
     if (!mapped) return std::nullopt;
-    const bool isLong = mapped->size() >= kLongName;
-    return SystemName{std::move(*mapped), isLong};
+    std::wstring full = FullPath(*mapped);
+    const bool isLong = full.size() >= kLongName;
+    return SystemName{std::move(*mapped), std::move(full), isLong};
+}
+
+bool OpenFileRefuses(const SystemName& name) {
+    // Every UTF-16 unit is a byte or more, so only a short name needs its bytes counted.
+    return name.full.size() > kOpenFileLimit || Narrow(name.full).size() > kOpenFileLimit;
 }
 
 std::wstring Widen(std::string_view text) {
@@ -32,16 +38,24 @@ std::string Narrow(std::wstring_view text) {
     return out;
 }
 
-std::wstring ExtendedPath(const std::string& text) {
+std::wstring FullPath(std::string_view text) {
     const std::wstring wide = Widen(text);
     if (wide.rfind(L"\\\\?\\", 0) == 0) return wide;
     const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
     std::wstring full(needed, L'\0');
     const DWORD length = GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
-    full.resize(length);
+    full.resize(length < needed ? length : 0);
+    return full;
+}
+
+std::wstring ExtendedPath(const SystemName& name) {
+    const std::wstring& full = name.full;
+    if (full.rfind(L"\\\\?\\", 0) == 0) return full;
     if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
     return L"\\\\?\\" + full;
 }
+
+std::wstring ExtendedPath(const std::string& text) { return ExtendedPath(SystemName{text, FullPath(text), true}); }
 
 std::string WithoutExtendedPrefix(std::string text) {
     if (text.rfind("\\\\?\\UNC\\", 0) == 0) return "\\\\" + text.substr(8);

@@ -2,6 +2,8 @@
 // layer's own drive and share mappings are applied first; a name the
 // single-byte functions cannot take whole (MAX_PATH and more) goes to the
 // wide function of the same name in the "\\?\" form, which has no limit.
+// The limits are the system's, so they are measured on the full name the
+// system makes of the text: a short relative name can stand for a long one.
 #pragma once
 
 #include <optional>
@@ -16,14 +18,19 @@ namespace platform::win32 {
 // held to MAX_PATH less room for an 8.3 name, so they count too.
 inline constexpr std::size_t kLongName = MAX_PATH - 12;
 
-// The longest name OpenFile (and so the LZ functions) takes; longer ones are
-// opened as CreateFileW opens them.
+// The longest full name OpenFile (and so the LZ functions) takes, in bytes
+// of the code page: its record holds the full name in 128 bytes. Longer
+// ones are opened as CreateFileW opens them.
 inline constexpr std::size_t kOpenFileLimit = 127;
 
 struct SystemName {
-    std::string text;  // the mapped name, in the system code page
-    bool isLong = false;
+    std::string text;   // the mapped name, in the system code page
+    std::wstring full;  // its full name (GetFullPathNameW), or "\\?\..." as given
+    bool isLong = false;  // full name of kLongName characters or more
 };
+
+// Whether OpenFile refuses the name for the length of its full name.
+bool OpenFileRefuses(const SystemName& name);
 
 // The mapped name; nullopt for an unmapped drive of ours or an unknown share.
 std::optional<SystemName> ToSystemName(std::string_view name);
@@ -37,6 +44,11 @@ std::string Narrow(std::wstring_view text);
 // relative names, "." and ".." resolved first, as the prefix turns off
 // every such rule.
 std::wstring ExtendedPath(const std::string& text);
+std::wstring ExtendedPath(const SystemName& name);
+
+// The full name of a code-page text as GetFullPathNameW makes it; a
+// "\\?\" text as it stands.
+std::wstring FullPath(std::string_view text);
 
 // Where a "\\?\" form of a name was given back by the system, the name
 // without it.

@@ -25,17 +25,27 @@ std::string AsGiven(std::string given, const std::string& handed, const std::str
     return given;
 }
 
+// The first bytes of a file the layer's OpenFile opened. Its handle may be
+// for the file's facts only, so the very same file is opened again to read.
+DWORD ReadHeader(api::HFILE file, unsigned char* header, DWORD size) {
+    const ::HANDLE opened = reinterpret_cast<::HANDLE>(static_cast<std::intptr_t>(file));
+    const ::HANDLE reading = ReOpenFile(opened, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+    if (reading == reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE)) return 0;
+    DWORD got = 0;
+    if (!ReadFile(reading, header, size, &got, nullptr)) got = 0;
+    ::CloseHandle(reading);
+    return got;
+}
+
 // The expanded name of a file whose name the system's function refuses for
-// its length (it opens with OpenFile): read the header through our own
-// OpenFile, which takes any length.
+// the length of its full name (it opens with OpenFile): read the header
+// through our own OpenFile, which takes any length.
 std::optional<std::string> ExpandedLongName(const char* source) {
     api::OFSTRUCT record{};
     const api::HFILE file = api::OpenFile(source, &record, api::OF_READ);
     if (file == api::HFILE_ERROR) return std::nullopt;
     std::array<unsigned char, platform::kLzHeaderSize> header{};
-    DWORD got = 0;
-    const ::HANDLE handle = reinterpret_cast<::HANDLE>(static_cast<std::intptr_t>(file));
-    if (!ReadFile(handle, header.data(), static_cast<DWORD>(header.size()), &got, nullptr)) got = 0;
+    const DWORD got = ReadHeader(file, header.data(), static_cast<DWORD>(header.size()));
     api::CloseHandle(file);
     const int stored = platform::LzStoredCharacter(header.data(), got);
     return stored < 0 ? std::string(source) : platform::LzExpandedName(source, static_cast<char>(stored));
@@ -55,7 +65,7 @@ std::int32_t GetExpandedNameA(const char* lpszSource, char* lpszBuffer, DWORD cc
     if (lpszSource == nullptr) return LZERROR_BADINHANDLE;
     const auto name = platform::win32::ToSystemName(lpszSource);
     if (!name) return LZERROR_BADINHANDLE;
-    if (name->text.size() > platform::win32::kOpenFileLimit) {
+    if (platform::win32::OpenFileRefuses(*name)) {
         const auto expanded = ExpandedLongName(lpszSource);
         return expanded ? CopyOut(*expanded, lpszBuffer, cchBuffer) : LZERROR_BADINHANDLE;
     }

@@ -14,20 +14,23 @@ Measurement MeasureName(std::string_view name) {
         out.error = "path not found";
         return out;
     }
-    // No access asked: the file's facts only, links followed, nothing read.
-    const ::HANDLE file = CreateFileW(win32::ExtendedPath(system->text).c_str(), 0,
+    // The file's facts only (no share mode is met, nothing read), links
+    // followed. The standard record holds the length without the volume's
+    // serial number, which costs a round trip to another process under Wine.
+    const ::HANDLE file = CreateFileW(win32::ExtendedPath(*system).c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    ::BY_HANDLE_FILE_INFORMATION info{};
-    if (file == reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE) || !::GetFileInformationByHandle(file, &info)) {
+    ::FILE_STANDARD_INFO info{};
+    if (file == reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE) ||
+        !::GetFileInformationByHandleEx(file, FileStandardInfo, &info, sizeof info)) {
         out.error = "error " + std::to_string(GetLastError());
         if (file != reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE)) ::CloseHandle(file);
         return out;
     }
     ::CloseHandle(file);
     out.reached = true;
-    out.folder = (info.dwFileAttributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0;
-    out.length = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    out.folder = info.Directory != 0;
+    out.length = info.EndOfFile.QuadPart;
     return out;
 }
 

@@ -152,6 +152,32 @@ TEST_F(ClsFileFs, LongNamesKeepTheirDatesSerialAndDisk) {
     EXPECT_EQ(file.lSize(), 4);
 }
 
+// Mended: the system's limits (OpenFile's 128 bytes, MAX_PATH) were judged
+// on the name as typed, so a short name relative to a deep current folder
+// showed no dates and its original LZ name read as missing.
+TEST_F(ClsFileFs, ShortRelativeNamesOfLongFullNames) {
+    const std::string relative = "a-relative-folder\\a.tx_";
+    for (const std::size_t full : {128u, 260u}) {
+        std::string folder = "rel" + std::to_string(full);
+        while (tree.path(folder).string().size() + 1 + relative.size() < full) folder += "/folder";
+        tree.Add(folder + "/a-relative-folder/");
+        const fs::path lzFile = tree.path(folder + "/a-relative-folder/a.tx_");
+        WriteLzFile(lzFile, 't');
+        fileinfo_test::SetTimes(lzFile, k2021_03_04_05_06_07, k1999_12_31_23_59_59, 0);
+        const fs::path saved = fs::current_path();
+        fs::current_path(tree.path(folder));
+        const clsFile file(relative);
+        const std::int64_t size = file.lSize();
+        const double modified = file.dLastModified(), created = file.dCreated();
+        const std::string expanded = file.sExpandedName();
+        fs::current_path(saved);
+        EXPECT_EQ(size, 20) << full;
+        EXPECT_DOUBLE_EQ(modified, kDate1999_12_31_23_59_59) << full;
+        EXPECT_NE(created, -109205.0) << full;
+        EXPECT_EQ(expanded, "a-relative-folder\\a.txt") << full;
+    }
+}
+
 // Mended: a 32-bit size showed files of 2 GiB and more wrong or negative.
 TEST_F(ClsFileFs, SizesOfFiveGibibytes) {
     tree.Add("sparse.bin");

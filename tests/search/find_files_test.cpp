@@ -87,6 +87,23 @@ TEST(FindFiles, ReachesFoldersByEveryFormOfName) {
     platform::ResetMappings();
 }
 
+// Mended: the system's single-byte listing fails on a name whose UTF-8
+// does not fit its record, and every name after it vanished with it. The
+// longest name a Linux file system under Wine holds is 255 bytes (85 CJK
+// characters); the longer ones are pinned by the listing's end rule.
+TEST(FindFiles, MultiByteNamesAreListedWholeWithTheRestOfTheFolder) {
+    std::string longName;
+    for (int i = 0; i < 84; ++i) longName += "\xE6\x97\xA5";  // U+65E5
+    longName += "\xE6\x9C\xAC";
+    const std::string after = "\xF0\x9F\x8E\xB5.mp3";  // sorts after it by bytes
+    TempTree tree({"top/a.mp3", "top/" + longName, "top/" + after, "top/sub/" + longName, "top/sub/z.mp3"});
+    tree.MapDrive('X');
+    EXPECT_EQ(Names("X:\\top\\*"), (Strings{".", "..", "a.mp3", "sub", longName, after}));
+    EXPECT_EQ(Names("X:\\top\\" + longName), Strings{longName});
+    EXPECT_EQ(Names("X:\\top\\sub\\*.mp3"), Strings{"z.mp3"});
+    EXPECT_EQ(api::GetFileAttributesA(("X:\\top\\" + longName).c_str()), api::FILE_ATTRIBUTE_ARCHIVE);
+}
+
 TEST(FindFiles, FailsCleanly) {
     TempTree tree({"file.txt", "dir/x"});
     tree.MapDrive('X');

@@ -2,6 +2,7 @@
 // cannot see from outside (stopping, the texts it reports), on both backends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/search/WalkSupport.h"
@@ -31,6 +32,22 @@ TEST(SearchTree, StopsWhenAskedAndReportsWhatItCannotRead) {
     ASSERT_EQ(missing.failures.size(), 1u);
     EXPECT_EQ(missing.failures[0].rfind("X:\\nothing\\: ", 0), 0u) << missing.failures[0];
     EXPECT_GT(missing.failures[0].size(), std::string("X:\\nothing\\: ").size());
+}
+
+// The walk reads every folder whole, past names of many bytes.
+TEST(SearchTree, MultiByteNamesKeepTheRestOfTheirFolder) {
+    std::string longName;
+    for (int i = 0; i < 80; ++i) longName += "\xE6\x97\xA5";  // U+65E5
+    TempTree tree({"a.mp3", longName + ".mp3", "\xF0\x9F\x8E\xB5.mp3", longName + "/in.mp3", "z/z.mp3"});
+    tree.MapDrive('X');
+    Recorder found;
+    EXPECT_EQ(Search("X:\\*.mp3", found), search::SearchEnd::Complete);
+    std::vector<std::string> expected{"X:\\a.mp3", "X:\\" + longName + ".mp3", "X:\\\xF0\x9F\x8E\xB5.mp3",
+                                      "X:\\" + longName + "\\in.mp3", "X:\\z\\z.mp3"};
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.files.begin(), found.files.end());
+    EXPECT_EQ(found.files, expected);
+    EXPECT_TRUE(found.failures.empty());
 }
 
 // With the facts asked ahead the walk runs ahead of the rows, by more

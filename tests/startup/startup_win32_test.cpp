@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/win32/mdlMain.h"
+#include "platform/Process.h"
 #include "tests/support/TempTree.h"
 #include "ui/win32/frmTestFileSearch.h"
 
@@ -65,6 +66,20 @@ TEST(Win32Start, OpensOnTheQuotedFolderAndSearchesOnlyWhenAsked) {
         EXPECT_TRUE(window.sbMain().SimpleText().starts_with(c.status)) << window.sbMain().SimpleText();
         EXPECT_EQ(window.listFiles().ListItems().Count(), c.rows);
     }
+}
+
+// Both programs begin with this: an empty card reader or DVD drive (the
+// window's default folder is often one) fails quietly instead of raising
+// a "no disk" dialog that blocks the program. What the process was started
+// with stays.
+TEST(Win32Start, AnEmptyDriveRaisesNoDialog) {
+    const UINT before = GetErrorMode();
+    for (const UINT started : {0u, static_cast<UINT>(SEM_NOGPFAULTERRORBOX)}) {
+        SetErrorMode(started);
+        platform::PrepareProcess();
+        EXPECT_EQ(GetErrorMode(), started | SEM_FAILCRITICALERRORS) << started;
+    }
+    SetErrorMode(before);
 }
 
 // The manifests a program file carries, as text.

@@ -43,6 +43,16 @@ void MakeRemovable(const fs::path& root) {
     }
 }
 
+// A name of UTF-8 text as the system's path: on Windows a plain char text
+// would be read in the C library's locale, byte by byte.
+fs::path HostName(const std::string& name) {
+#ifdef _WIN32
+    return fs::path(std::u8string(name.begin(), name.end()));
+#else
+    return name;
+#endif
+}
+
 }  // namespace
 
 TempTree::TempTree(std::initializer_list<std::string> entries)
@@ -60,7 +70,7 @@ TempTree::~TempTree() {
 }
 
 void TempTree::Add(const std::string& entry, const std::string& content) {
-    const fs::path full = root_ / entry;
+    const fs::path full = path(entry);
     if (!entry.empty() && entry.back() == '/') {
         fs::create_directories(full);
         return;
@@ -68,6 +78,8 @@ void TempTree::Add(const std::string& entry, const std::string& content) {
     fs::create_directories(full.parent_path());
     std::ofstream(full, std::ios::binary) << content;
 }
+
+fs::path TempTree::path(const std::string& relative) const { return root_ / HostName(relative); }
 
 std::string TempTree::MapDrive(char letter) {
     platform::MapDrive(letter, root_.string());

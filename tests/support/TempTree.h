@@ -20,7 +20,8 @@ public:
 
     // The host path of the root folder, and of an entry below it.
     const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path path(const std::string& relative) const { return root_ / relative; }
+    // Names are UTF-8 text, as everywhere in the program.
+    std::filesystem::path path(const std::string& relative) const;
 
     // Adds a file (with optional content) or, for a name ending in "/", a folder.
     void Add(const std::string& entry, const std::string& content = "");

@@ -1,0 +1,12 @@
+// What every program of ours asks of the system before anything else.
+#pragma once
+
+namespace platform {
+
+// On Windows: a drive without a disk (an empty card reader, a DVD drive)
+// fails the call that reaches it instead of raising a "no disk" dialog that
+// blocks the program; the error mode the program was started with is kept
+// otherwise. Nothing to do on Linux.
+void PrepareProcess();
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+// Text for a console against a fake one: a console gets UTF-16, anything
+// else the UTF-8 bytes; on both systems.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/Console.h"
+
+namespace {
+
+class FakeConsole : public cli::Console {
+public:
+    bool Is(int fd) override { return fd == consoleFd; }
+    bool Write(int fd, std::u16string_view text) override {
+        EXPECT_EQ(fd, consoleFd);
+        wide += text;
+        return !failing;
+    }
+    int consoleFd = 2;
+    bool failing = false;
+    std::u16string wide;
+};
+
+std::string bytes;  // what the byte route wrote
+bool WriteBytes(int, std::string_view text) {
+    bytes += text;
+    return true;
+}
+
+TEST(Console, AConsoleGetsUtf16AndAnythingElseTheBytes) {
+    const std::string name = "Mu\xCC\x88sik/\xE6\x97\xA5\xE6\x9C\xAC/\xF0\x9F\x8E\xB5.mp3\n";  // combining, CJK, astral
+    FakeConsole console;
+    bytes.clear();
+    EXPECT_TRUE(console.WriteText(1, name, WriteBytes));
+    EXPECT_EQ(bytes, name);
+    EXPECT_TRUE(console.wide.empty());
+
+    bytes.clear();
+    EXPECT_TRUE(console.WriteText(2, name, WriteBytes));
+    EXPECT_EQ(console.wide, u"Mu\u0308sik/\u65E5\u672C/\U0001F3B5.mp3\n");
+    EXPECT_TRUE(bytes.empty());
+
+    console.failing = true;
+    EXPECT_FALSE(console.WriteText(2, "x", WriteBytes));
+}
+
+// Buffers are written out in blocks that may end inside a character.
+TEST(Console, ACharacterCutBetweenWritesIsWrittenWhole) {
+    const std::string text = "\xE6\x97\xA5\xF0\x9F\x8E\xB5!";
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        FakeConsole console;
+        EXPECT_TRUE(console.WriteText(2, text.substr(0, cut), WriteBytes));
+        EXPECT_TRUE(console.WriteText(2, text.substr(cut), WriteBytes));
+        EXPECT_EQ(console.wide, u"\u65E5\U0001F3B5!") << cut;
+    }
+}
+
+TEST(Console, BytesThatAreNoUtf8EachShowAsAReplacement) {
+    struct Row {
+        std::string text;
+        std::u16string wide;
+    };
+    const Row rows[] = {
+        {"a\xFF" "b", u"a\uFFFD" "b"},
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},         // overlong "/"
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // a surrogate's own code
+        {"\xE6\x97" "x", u"\uFFFD\uFFFD" "x"},  // a character broken off inside
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+    };
+    for (const Row& row : rows) EXPECT_EQ(cli::Utf16(row.text), row.wide);
+}
+
+}  // namespace
