@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick fonts-dejavu-core
+  xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-wine
   hyperfine fd-find python3 time strace dbus-daemon
   qt6-tools-dev libqt6opengl6-dev
   lintian desktop-file-utils appstream man-db
