@@ -5,19 +5,16 @@
 
 #include "app/mdlMain.h"
 #include "app/mdlModes.h"
+#include "ui/win32/CodePage.h"
 #include "ui/win32/frmTestFileSearch.h"
 
 namespace mdlMain {
 
 namespace {
 
-// Two 32-bit fields, size and class set: the extended combo box class. The
-// other common controls come with version 6 of the library, which the
-// program's manifest asks for.
-void PrepareControls() {
-    INITCOMMONCONTROLSEX request{8, ICC_USEREX_CLASSES};
-    InitCommonControlsEx(&request);
-}
+// Every class of the common controls the window uses, from version 6 of the
+// library, which the program's manifest asks for.
+void PrepareControls() { ui::win32::RegisterControlClasses(); }
 
 // The dialog manager moves the focus with Tab, presses a button by its
 // access key (Alt+S) and sends Enter to the window as IDOK, which nothing
@@ -48,6 +45,8 @@ int Main(const std::string& argumentText) {
     PrepareControls();
     frmTestFileSearch window;
     window.QuitOnClose();
+    if (const std::string notice = ui::win32::CodePageNotice(GetACP()); !notice.empty())
+        window.sbMain().SimpleText(notice);
     ShowSearchWindow(window.hWnd(), argumentText);
     return RunMessageLoop(window.hWnd());
 }
