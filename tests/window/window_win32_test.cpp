@@ -579,6 +579,7 @@ TEST_F(Win32Grid, ANewResolutionLaysTheWindowOutAgain) {
         GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)), sizeof font, &font);
         return font.lfHeight;
     };
+    ResizeClient(400, 320);  // room to grow by half on the smallest test screen
     RECT outer;
     GetWindowRect(window.hWnd(), &outer);
     RECT suggested{outer.left, outer.top, outer.left + 3 * (outer.right - outer.left) / 2,
