@@ -20,7 +20,7 @@ groups[windows]="build-essential cmake g++-mingw-w64-x86-64-posix googletest
   wixl msitools osslsigncode openssl"
 # The suites under Wine (make test-windows), beside a Linux tarnwick-find;
 # xdotool waits for the installed program's window.
-groups[test-windows]="${groups[windows]} ${groups[test]} wine wine64 xvfb xauth xdotool"
+groups[test-windows]="${groups[windows]} ${groups[test]} wine wine64 fonts-wine xvfb xauth xdotool"
 # make fuzz: clang's libFuzzer and sanitizer run times.
 groups[fuzz]="build-essential cmake clang-14 libclang-rt-14-dev"
 # make deb and make test-deb: the package's own build and Debian's checks.

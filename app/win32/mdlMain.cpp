@@ -6,19 +6,16 @@
 #include "app/mdlMain.h"
 #include "app/mdlModes.h"
 #include "platform/Process.h"
+#include "ui/win32/CodePage.h"
 #include "ui/win32/KeyboardCues.h"
 
 namespace mdlMain {
 
 namespace {
 
-// Two 32-bit fields, size and class set: the extended combo box class. The
-// other common controls come with version 6 of the library, which the
-// program's manifest asks for.
-void PrepareControls() {
-    INITCOMMONCONTROLSEX request{8, ICC_USEREX_CLASSES};
-    InitCommonControlsEx(&request);
-}
+// Every class of the common controls the window uses, from version 6 of the
+// library, which the program's manifest asks for.
+void PrepareControls() { ui::win32::RegisterControlClasses(); }
 
 // The dialog manager moves the focus with Tab, presses a button by its
 // access key (Alt+S) and sends Enter to the window as IDOK, which nothing
@@ -53,6 +50,8 @@ int Main(const std::string& commandLine) {
     PrepareControls();
     frmTestFileSearch window;
     window.QuitOnClose();
+    if (const std::string notice = ui::win32::CodePageNotice(GetACP()); !notice.empty())
+        window.sbMain().SimpleText(notice);
     ShowSearchWindow(window, ReadStartArguments(SplitCommandLine(commandLine)));
     return RunMessageLoop(window.hWnd());
 }

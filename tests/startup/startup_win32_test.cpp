@@ -1,6 +1,6 @@
 // Start-up over the system's controls: "-st" alone starts the window
-// minimised, after a layout pass at its normal size; the program file
-// carries its own manifest.
+// minimised, after a layout pass at its normal size; every program with a
+// window carries the window program's manifest.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,18 +98,31 @@ std::vector<std::string> Manifests(const std::filesystem::path& program) {
     return texts;
 }
 
-// One manifest, its own: a second (the UTF-8 one other programs link in)
-// would leave which of them the system reads to chance.
-TEST(Win32Start, TheProgramCarriesExactlyItsOwnManifest) {
+// One manifest, the window program's, in every program with a window, this
+// test included: a second (the UTF-8 one other programs link in) would leave
+// which of them the system reads to chance.
+TEST(Win32Start, EveryProgramWithAWindowCarriesTheWindowManifest) {
     wchar_t self[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const auto manifests = Manifests(std::filesystem::path(self).replace_filename("tarnwick.exe"));
-    ASSERT_EQ(manifests.size(), 1U);
-    for (const char* part : {R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
-                             R"(processorArchitecture="amd64")", ">UTF-8</activeCodePage>",
-                             ">PerMonitorV2, PerMonitor</dpiAwareness>"}) {
-        EXPECT_NE(manifests[0].find(part), std::string::npos) << part;
+    const std::filesystem::path here(self);
+    for (const std::filesystem::path& program :
+         {here, here.parent_path() / "tarnwick.exe", here.parent_path() / "frame_demo.exe"}) {
+        SCOPED_TRACE(program.filename().string());
+        const auto manifests = Manifests(program);
+        ASSERT_EQ(manifests.size(), 1U);
+        for (const char* part : {R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
+                                 R"(processorArchitecture="amd64")", ">UTF-8</activeCodePage>",
+                                 ">PerMonitorV2, PerMonitor</dpiAwareness>",
+                                 R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",
+                                 R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)"}) {
+            EXPECT_NE(manifests[0].find(part), std::string::npos) << part;
+        }
     }
 }
+
+// What the manifest makes of this very process, as of the program: UTF-8
+// as its code page (Wine honours it; the common-controls version it reports
+// does not follow the manifest, so that is left to the text above).
+TEST(Win32Start, TheManifestTakesEffect) { EXPECT_EQ(GetACP(), static_cast<UINT>(CP_UTF8)); }
 
 }  // namespace

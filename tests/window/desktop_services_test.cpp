@@ -96,14 +96,19 @@ TEST(SystemDesktop, WithoutABusThereIsNoFileManager) {
     QDBusConnection::disconnectFromBus("none");
 }
 
-TEST(SystemDesktop, OpenUrlGoesThroughQtsOpenerWithTheBytesUnchanged) {
+// A path goes out as the file URL of its exact bytes: never a bare name an
+// opener could read as an option or split at its blanks.
+TEST(SystemDesktop, OpenGoesThroughQtsOpenerWithTheBytesUnchanged) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "Take");
     ui::SystemDesktop desktop;
     EXPECT_TRUE(desktop.OpenUrl(QUrl::fromEncoded("file:///tmp/-rf%20%22q%22/caf%E9.mp3")));
+    std::string why;
+    EXPECT_TRUE(desktop.Open("/tmp/-rf \"q\"/caf\xE9.mp3", why));
     QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 1);
+    ASSERT_EQ(catcher.urls.size(), 2);
     EXPECT_EQ(catcher.urls[0].toEncoded(), "file:///tmp/-rf%20%22q%22/caf%E9.mp3");
+    EXPECT_EQ(catcher.urls[1].toEncoded(), "file:///tmp/-rf%20%22q%22/caf%E9.mp3");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/runtime/DateValue.h"
 #include "tests/support/TempTree.h"
-#include "ui/qt/GridExport.h"
+#include "ui/GridExport.h"
 
 namespace {
 
@@ -34,6 +34,9 @@ TEST(GridExport, UriListAndPathLinesKeepTheRowsInOrder) {
     // No line end after the last path: pasted into a terminal it runs nothing.
     EXPECT_EQ(ui::PathLines(rows), "/b/x y\n/a/caf\xE9");
     EXPECT_EQ(ui::PathLines({rows[0]}), "/b/x y");
+    // Windows' clipboard text ends its lines with CR LF.
+    EXPECT_EQ(ui::PathLines(rows, "\r\n"), "/b/x y\r\n/a/caf\xE9");
+    EXPECT_EQ(ui::TableText({"Filename"}, {rows[0]}, "\r\n").substr(0, 10), "Filename\r\n");
 }
 
 TEST(GridExport, TableHasAHeaderAndQuotesOnlyFieldsThatWouldSplitACell) {

@@ -2,13 +2,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractProxyModel>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTextDocument>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -21,9 +26,25 @@
 #include "platform/HostPaths.h"
 #include "tests/support/TempTree.h"
 #include "tests/window/SearchFront.h"
+#include "ui/qt/CellToolTip.h"
 #include "ui/qt/frmTestFileSearch.h"
 
 namespace testsupport {
+
+namespace {
+
+// The host paths of a text/uri-list, each URL's bytes decoded as they are.
+std::vector<std::string> FilesOf(const QMimeData* mime) {
+    std::vector<std::string> files;
+    if (mime == nullptr) return files;
+    for (QByteArray line : mime->data("text/uri-list").split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith("file://")) files.push_back(QByteArray::fromPercentEncoding(line.mid(7)).toStdString());
+    }
+    return files;
+}
+
+}  // namespace
 
 // The Qt window for the search tests every front end shares, with dates in
 // the form an English (US) locale writes them.
@@ -44,7 +65,7 @@ public:
     }
     std::string Cell(int row, int column) override { return QtCell(row, column).toStdString(); }
     QString QtCell(int row, int column) {
-        auto* model = window.listFiles().model();
+        auto* model = View()->model();
         return model->data(model->index(row, column)).toString();
     }
     int ShownRows() override { return window.listFiles().model()->rowCount(); }
@@ -84,6 +105,79 @@ public:
     ui::IStatusBar& sbMain() override { return window.sbMain(); }
     const colFiles* cFiles() override { return window.cFiles(); }
 
+    void UseDesktop(std::unique_ptr<ui::DesktopServices> desktop) override {
+        window.gridActions().UseDesktop(std::move(desktop));
+    }
+    void ClickHeader(int section) override {
+        QHeaderView* header = View()->header();
+        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+    ui::GridSort SortShown() override {
+        const QHeaderView* header = View()->header();
+        if (header->sortIndicatorSection() < 0) return {};
+        return {header->sortIndicatorSection(), header->sortIndicatorOrder() == Qt::DescendingOrder};
+    }
+    std::vector<std::size_t> ShownOffsets() override {
+        std::vector<std::size_t> offsets;
+        auto* proxy = static_cast<QAbstractProxyModel*>(View()->model());
+        for (int row = 0; row < proxy->rowCount(); ++row)
+            offsets.push_back(static_cast<std::size_t>(proxy->mapToSource(proxy->index(row, 0)).row()));
+        return offsets;
+    }
+    void Select(const std::vector<int>& rows) override {
+        View()->clearSelection();
+        for (int row : rows)
+            View()->selectionModel()->select(View()->model()->index(row, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        View()->selectionModel()->setCurrentIndex(View()->model()->index(rows.front(), 0),
+                                                  QItemSelectionModel::NoUpdate);
+        View()->setFocus();
+    }
+    void SelectAll() override {
+        View()->selectAll();
+        View()->setFocus();
+    }
+    // As the system delivers it: press, release, double-click.
+    void DoubleClick(int row) override {
+        const QPoint at = View()->visualRect(View()->model()->index(row, 0)).center();
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(View()->viewport(), Qt::LeftButton, {}, at);
+    }
+    void PressKey(char key, int modifiers) override {
+        Qt::KeyboardModifiers held;
+        if ((modifiers & kCtrl) != 0) held |= Qt::ControlModifier;
+        if ((modifiers & kShift) != 0) held |= Qt::ShiftModifier;
+        QTest::keyClick(View(), key == '\r' ? Qt::Key_Return : static_cast<Qt::Key>(key), held);
+    }
+    std::string LineEnd() override { return "\n"; }
+    Transfer Copied() override {
+        const QMimeData* mime = QApplication::clipboard()->mimeData();
+        return {mime != nullptr ? mime->text().toStdString() : "", FilesOf(mime)};
+    }
+    Transfer Dragged() override {
+        QAbstractItemModel* model = View()->model();
+        std::unique_ptr<QMimeData> mime(model->mimeData(View()->selectionModel()->selectedIndexes()));
+        const Qt::DropActions actions = model->supportedDragActions();
+        const bool draggable = (model->flags(model->index(0, 0)) & Qt::ItemIsDragEnabled) != 0;
+        return {mime != nullptr ? mime->text().toStdString() : "", FilesOf(mime.get()),
+                draggable && actions.testFlag(Qt::CopyAction), draggable && actions.testFlag(Qt::LinkAction),
+                actions.testFlag(Qt::MoveAction)};
+    }
+    // What the grid's delegate decides for the cell; the tip it then shows is
+    // checked in grid_actions_test.cpp.
+    std::string TipAt(int row, int column) override {
+        auto* tips = qobject_cast<ui::CellToolTip*>(View()->itemDelegate());
+        const QModelIndex index = View()->model()->index(row, column);
+        QStyleOptionViewItem option;
+        option.initFrom(View()->viewport());
+        option.widget = View();
+        option.rect = View()->visualRect(index);
+        return tips != nullptr && tips->IsCutOff(option, index) ? index.data().toString().toStdString() : "";
+    }
+
+    QTreeView* View() { return window.listFiles().widget(); }
     frmTestFileSearch window;
 
 private:

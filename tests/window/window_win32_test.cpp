@@ -2,14 +2,25 @@
 // Search command and keyboard as under Qt, read back from the controls.
 #include <gtest/gtest.h>
 
+#include "platform/win32/System.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/win32/LongPath.h"
 #include "tests/support/TempTree.h"
 #include "tests/window/SearchFront.h"
 #include "ui/Twips.h"
 #include "ui/win32/KeyboardCues.h"
+#include "ui/win32/Clipboard.h"
+#include "ui/win32/CodePage.h"
+#include "ui/win32/DragData.h"
+#include "ui/win32/LabelFit.h"
 #include "ui/win32/frmTestFileSearch.h"
 
 namespace {
@@ -18,6 +29,75 @@ void Pump() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 }
+
+// Holds the keys down in this thread's keyboard state, as GetKeyState reads it.
+class HeldKeys {
+public:
+    explicit HeldKeys(std::vector<int> keys) {
+        GetKeyboardState(before_);
+        BYTE state[256];
+        std::copy(std::begin(before_), std::end(before_), state);
+        for (int key : keys) state[key] = 0x80;
+        SetKeyboardState(state);
+    }
+    ~HeldKeys() { SetKeyboardState(before_); }
+
+private:
+    BYTE before_[256] = {};
+};
+
+std::string Text(HGLOBAL block) {
+    const auto* text = static_cast<const wchar_t*>(GlobalLock(block));
+    std::string utf8 = text != nullptr ? platform::win32::Narrow(text) : "";
+    GlobalUnlock(block);
+    return utf8;
+}
+
+// What a drag offers, read back as a drop target would.
+testsupport::SearchFront::Transfer Offered(IDataObject* data, DWORD allowed) {
+    testsupport::SearchFront::Transfer offered;
+    FORMATETC files{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    FORMATETC text{CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM medium{};
+    if (data->GetData(&files, &medium) == S_OK) {
+        offered.files = ui::win32::FilesOfBlock(medium.hGlobal);
+        ReleaseStgMedium(&medium);
+    }
+    if (data->GetData(&text, &medium) == S_OK) {
+        offered.text = Text(medium.hGlobal);
+        ReleaseStgMedium(&medium);
+    }
+    offered.copy = (allowed & DROPEFFECT_COPY) != 0;
+    offered.link = (allowed & DROPEFFECT_LINK) != 0;
+    offered.move = (allowed & DROPEFFECT_MOVE) != 0;
+    return offered;
+}
+
+// The desktop of the tests: open and show go to the shared recorder, the
+// drag and the menu loops are recorded here and return at once.
+class TestDesktop : public ui::win32::Desktop {
+public:
+    TestDesktop(std::unique_ptr<ui::DesktopServices> services, testsupport::SearchFront::Transfer& dragged,
+                std::vector<HMENU>& menus, UINT& choice)
+        : services_(std::move(services)), dragged_(dragged), menus_(menus), choice_(choice) {}
+    bool Open(const std::string& path, std::string& why) override { return services_->Open(path, why); }
+    bool HasFileManager() override { return services_->HasFileManager(); }
+    bool ShowItem(const std::string& path, std::string& why) override { return services_->ShowItem(path, why); }
+    DWORD DragOut(IDataObject* data, DWORD allowed) override {
+        dragged_ = Offered(data, allowed);
+        return DROPEFFECT_COPY;
+    }
+    UINT TrackMenu(HMENU menu, HWND, POINT) override {
+        menus_.push_back(menu);
+        return choice_;
+    }
+
+private:
+    std::unique_ptr<ui::DesktopServices> services_;
+    testsupport::SearchFront::Transfer& dragged_;
+    std::vector<HMENU>& menus_;
+    UINT& choice_;
+};
 
 }  // namespace
 
@@ -79,8 +159,106 @@ public:
     ui::IStatusBar& sbMain() override { return window.sbMain(); }
     const colFiles* cFiles() override { return window.cFiles(); }
 
-private:
+    void UseDesktop(std::unique_ptr<ui::DesktopServices> desktop) override {
+        window.gridActions().UseDesktop(std::make_unique<TestDesktop>(std::move(desktop), dragged, menus, menuChoice));
+    }
+    // A click on the header control, which tells the list view, which tells the window.
+    void ClickHeader(int column) override {
+        RECT at{};
+        SendMessageA(Header(), HDM_GETITEMRECT, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&at));
+        const LPARAM middle = MAKELPARAM((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+        SendMessageA(Header(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+        SendMessageA(Header(), WM_LBUTTONUP, 0, middle);
+        Pump();
+    }
+    ui::GridSort SortShown() override {
+        for (int column = 0; column < 5; ++column) {
+            HDITEMA item{};
+            item.mask = HDI_FORMAT;
+            SendMessageA(Header(), HDM_GETITEMA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+            if ((item.fmt & (HDF_SORTUP | HDF_SORTDOWN)) != 0) return {column, (item.fmt & HDF_SORTDOWN) != 0};
+        }
+        return {};
+    }
+    std::vector<std::size_t> ShownOffsets() override {
+        std::vector<std::size_t> offsets;
+        for (int item = 0; item < ShownRows(); ++item) offsets.push_back(window.listFiles().OffsetAt(item));
+        return offsets;
+    }
+    void Select(const std::vector<int>& rows) override {
+        SetState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        for (int row : rows) SetState(row, LVIS_SELECTED, LVIS_SELECTED);
+        SetState(rows.front(), LVIS_FOCUSED, LVIS_FOCUSED);
+        SetFocus(Grid());
+    }
+    void SelectAll() override { SetState(-1, LVIS_SELECTED, LVIS_SELECTED); }
+    void DoubleClick(int row) override {
+        RECT at{};
+        at.left = LVIR_LABEL;
+        SendMessageA(Grid(), LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&at));
+        SendMessageA(Grid(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.left + 2, (at.top + at.bottom) / 2));
+        Pump();
+    }
+    // Through the dialog manager first, as the program's message loop does.
+    void PressKey(char key, int modifiers) override {
+        std::vector<int> held;
+        if ((modifiers & kCtrl) != 0) held.insert(held.end(), {VK_CONTROL, VK_LCONTROL});
+        if ((modifiers & kShift) != 0) held.insert(held.end(), {VK_SHIFT, VK_LSHIFT});
+        HeldKeys keys(held);
+        SetFocus(Grid());
+        MSG press{Grid(), WM_KEYDOWN, static_cast<WPARAM>(key == '\r' ? VK_RETURN : key), 1, 0, {}};
+        if (!IsDialogMessageA(window.hWnd(), &press)) {
+            TranslateMessage(&press);
+            DispatchMessageA(&press);
+        }
+        Pump();
+    }
+    std::string LineEnd() override { return "\r\n"; }
+    Transfer Copied() override {
+        Transfer copied;
+        if (!OpenClipboard(nullptr)) return copied;
+        if (HANDLE text = GetClipboardData(CF_UNICODETEXT)) copied.text = Text(text);
+        if (HANDLE files = GetClipboardData(CF_HDROP)) copied.files = ui::win32::FilesOfBlock(files);
+        CloseClipboard();
+        return copied;
+    }
+    // The list view's notice that the user began to drag its selection.
+    Transfer Dragged() override {
+        dragged = {};
+        NMLISTVIEW begin{};
+        begin.hdr = {Grid(), frmTestFileSearch::kGridId, static_cast<UINT>(LVN_BEGINDRAG)};
+        begin.iItem = 0;
+        SendMessageA(window.hWnd(), WM_NOTIFY, frmTestFileSearch::kGridId, reinterpret_cast<LPARAM>(&begin));
+        return dragged;
+    }
+    // The window's answer to LVN_GETINFOTIP with the mouse on the cell.
+    std::string TipAt(int row, int column) override {
+        RECT cell{};
+        cell.top = column;
+        cell.left = LVIR_LABEL;
+        SendMessageA(Grid(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        char text[512] = "item text";
+        NMLVGETINFOTIPA tip{};
+        tip.pszText = text;
+        tip.cchTextMax = sizeof text;
+        tip.iItem = row;
+        window.listFiles().GetInfoTip(tip, {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+        return text;
+    }
+
+    HWND Grid() { return window.listFiles().hWnd(); }
+    HWND Header() { return reinterpret_cast<HWND>(SendMessageA(Grid(), LVM_GETHEADER, 0, 0)); }
+    void SetState(int item, UINT state, UINT mask) {
+        LVITEMA change{};
+        change.stateMask = mask;
+        change.state = state;
+        SendMessageA(Grid(), LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&change));
+    }
+
     frmTestFileSearch window;
+    Transfer dragged;
+    std::vector<HMENU> menus;
+    UINT menuChoice = 0;
 };
 
 std::unique_ptr<SearchFront> MakeSearchFront() { return std::make_unique<Win32SearchFront>(); }
@@ -126,10 +304,13 @@ protected:
         GetClientRect(window.hWnd(), &client);
         return client;
     }
+    // The panel and the bars as placed, in whole pixels, count for the grid.
     RECT ExpectedGrid() const {
         const RECT client = Client();
-        const int top = Px(1905);
-        return {0, top, client.right, top + std::max(0, Px(client.bottom * tpp - 1905 - 285 - 315 - 400))};
+        const double above = (Px(720) + Px(1185)) * tpp;
+        const int bars = Px(285) + Px(315);
+        const int top = Px(above);
+        return {0, top, client.right, top + std::max(0, Px((client.bottom - bars) * tpp - above - 400))};
     }
     static std::string Rect(const RECT& r) {
         return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
@@ -145,12 +326,20 @@ TEST_F(Win32Window, FirstSizeFromTheDesign) {
     EXPECT_EQ(Client().right, Px(8940));
     EXPECT_EQ(Client().bottom, Px(8190));
     EXPECT_EQ(Rect(Inner(window.picTitle().hWnd())), Rect(Twips(0, 0, 9045, 375)));
-    EXPECT_EQ(Rect(Inner(window.lblTitle().hWnd())), Rect(Twips(120, 60, 5835, 240)));
+
     EXPECT_EQ(Rect(Inner(window.frmSearch().hWnd())), Rect(Twips(0, 720, 8940, 1185)));
     EXPECT_EQ(Rect(Inner(window.txtFileSpec().hWnd())), Rect(Twips(1020, 90, 2985, 345)));
     EXPECT_EQ(Rect(Inner(window.txtPath().hWnd())), Rect(Twips(1020, 480, 2985, 345)));
     EXPECT_EQ(Rect(Inner(window.cmdSearch())), Rect(Twips(4200, 120, 855, 675)));
-    EXPECT_EQ(Rect(Inner(window.chkSubDirs().hWnd())), Rect(Twips(1020, 870, 2265, 195)));
+    // Captions keep their designed place and grow only where the font needs it.
+    for (const auto& [control, at] : {std::pair{window.lblTitle().hWnd(), Twips(120, 60, 5835, 240)},
+                                      std::pair{window.chkSubDirs().hWnd(), Twips(1020, 870, 2265, 195)}}) {
+        const RECT placed = Inner(control);
+        EXPECT_EQ(placed.left, at.left);
+        EXPECT_EQ(placed.top, at.top);
+        EXPECT_GE(placed.right, at.right);
+        EXPECT_GE(placed.bottom, at.bottom);
+    }
     EXPECT_EQ(Rect(Inner(window.listFiles().hWnd())), Rect(Twips(0, 1905, 8940, 5285)));
     EXPECT_EQ(Rect(Inner(window.pbMain().hWnd())), Rect({0, Px(7590), Px(8940), Px(7590) + Px(285)}));
     EXPECT_EQ(Rect(Inner(window.sbMain().hWnd())), Rect({0, Px(7875), Px(8940), Px(7875) + Px(315)}));
@@ -286,6 +475,277 @@ TEST(KeyboardCues, SetFromTheLastInputAndShownOnAlt) {
     EXPECT_EQ(uiStateChanges, expected);
     DestroyWindow(stranger);
     DestroyWindow(form);
+}
+
+}  // namespace
+
+namespace {
+
+// The grid's own rules as the documentation of the list view states them,
+// checked against our handling of fake notices, and the window's layout at
+// another resolution.
+class Win32Grid : public Win32Window {
+protected:
+    void Fill(const std::vector<std::string>& names) {
+        auto& items = window.listFiles().ListItems();
+        items.Clear();
+        for (const std::string& name : names) items.Add("", name);
+        Pump();
+    }
+    // What the window answers to LVN_ODFINDITEM.
+    LRESULT Find(const char* text, UINT flags, int start) {
+        NMLVFINDITEMA find{};
+        find.hdr = {window.listFiles().hWnd(), frmTestFileSearch::kGridId, static_cast<UINT>(LVN_ODFINDITEMA)};
+        find.iStart = start;
+        find.lvfi.flags = flags;
+        find.lvfi.psz = text;
+        return SendMessageA(window.hWnd(), WM_NOTIFY, frmTestFileSearch::kGridId, reinterpret_cast<LPARAM>(&find));
+    }
+    static std::vector<std::string> Entries(HMENU menu) {
+        std::vector<std::string> entries;
+        for (int at = 0; at < GetMenuItemCount(menu); ++at) {
+            char text[80] = {};
+            if (GetMenuStringA(menu, static_cast<UINT>(at), text, sizeof text, MF_BYPOSITION) == 0) continue;
+            const bool grey = (GetMenuState(menu, static_cast<UINT>(at), MF_BYPOSITION) & MF_GRAYED) != 0;
+            entries.push_back(std::string(text) + (grey ? " (off)" : ""));
+        }
+        return entries;
+    }
+};
+
+// Typing in the grid: the first cell begins with the text typed, whatever
+// the letter case, from the start item on, round again with LVFI_WRAP.
+TEST_F(Win32Grid, TypingFindsTheRowWhoseNameBeginsWithTheText) {
+    Fill({"apple", "Banana", "berry", "cherry", "\xC3\x84rger"});  // Ärger
+    constexpr UINT kTyped = LVFI_STRING | LVFI_PARTIAL | LVFI_WRAP;
+    struct Case {
+        const char* text;
+        UINT flags;
+        int start;
+        LRESULT found;
+    };
+    const Case cases[] = {
+        {"b", kTyped, 0, 1},
+        {"B", kTyped, 2, 2},                          // the start item itself counts
+        {"b", kTyped, 3, 1},                          // round to the top again
+        {"b", LVFI_STRING | LVFI_PARTIAL, 3, -1},     // but not without LVFI_WRAP
+        {"BANANA", LVFI_STRING, 0, 1},                // the whole text
+        {"ban", LVFI_STRING, 0, -1},                  // the whole text only
+        {"ber", ui::win32::kFindSubstring | LVFI_WRAP, 4, 2},
+        {"\xC3\xA4r", kTyped, 0, 4},                  // ä finds Ä
+        {"zebra", kTyped, 1, -1},
+        {"a", kTyped, -1, 0},                         // no start item: from the top
+        {"a", kTyped, 99, 0},
+        {"a", LVFI_PARAM, 0, -1},                     // only texts are searched for
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.start));
+        EXPECT_EQ(Find(c.text, c.flags, c.start), c.found);
+    }
+    window.listFiles().SortBy(0);
+    window.listFiles().SortBy(0);  // down: Ärger, cherry, berry, Banana, apple
+    EXPECT_EQ(Find("b", kTyped, 0), 2);  // the place shown, not the row added
+}
+
+TEST_F(Win32Grid, ContextMenuListsEveryActionWithItsKeyAndRunsTheChoice) {
+    testsupport::TempTree tree;
+    for (const char* name : {"a.mp3", "b.mp3"}) tree.Add(name);
+    const std::string drive = tree.MapDrive('T');
+    testsupport::Win32SearchFront front;
+    testsupport::DesktopRequests requests;
+    front.UseDesktop(std::make_unique<testsupport::RecordingDesktop>(requests));
+    front.Search(u"T:\\", u"*.mp3", false);
+    ASSERT_EQ(front.ShownRows(), 2) << front.sbMain().SimpleText();
+    HMENU idle = front.window.gridActions().MakeMenu();
+    EXPECT_EQ(Entries(idle), (std::vector<std::string>{"&Open\tEnter (off)", "Show in &Folder\tCtrl+Enter (off)",
+                                                        "&Copy\tCtrl+C (off)", "Copy as &Table\tCtrl+Shift+C (off)",
+                                                        "&Sort By"}));
+    EXPECT_EQ(Entries(GetSubMenu(idle, 6)),
+              (std::vector<std::string>{"Filename\tCtrl+1", "FilePath\tCtrl+2", "FileSize\tCtrl+3",
+                                        "Last Updated\tCtrl+4", "Created\tCtrl+5"}));
+    DestroyMenu(idle);
+
+    // From the keyboard's menu key: nothing without a selection.
+    const LPARAM fromKeys = MAKELPARAM(-1, -1);
+    SendMessageA(front.window.hWnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(front.Grid()), fromKeys);
+    EXPECT_TRUE(front.menus.empty());
+    front.Select({1});
+    ASSERT_EQ(front.window.listFiles().SelectedOffsets().size(), 1U);
+    front.menuChoice = ui::win32::GridActions::kCopyTable;
+    SendMessageA(front.window.hWnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(front.Grid()), fromKeys);
+    ASSERT_EQ(front.menus.size(), 1U);
+    EXPECT_EQ(front.Copied().text.rfind("Filename\tFilePath\tFileSize\tLast Updated\tCreated\r\nb.mp3\t", 0), 0U);
+    front.menuChoice = ui::win32::GridActions::kSortFirst + 0;
+    SendMessageA(front.window.hWnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(front.Grid()), fromKeys);
+    EXPECT_EQ(front.SortShown(), (ui::GridSort{0, false}));
+}
+
+// CF_HDROP as its documentation lays it out: DROPFILES, then wide paths,
+// each ended by a NUL, and one more NUL; read back with DragQueryFileW.
+TEST_F(Win32Grid, ClipboardBlocksCarryNamesInUtf16) {
+    const std::vector<std::string> paths = {"C:\\music\\\xC3\x9C" "ber.mp3", "C:\\a b\\\xE2\x9C\x93.txt"};
+    HGLOBAL files = ui::win32::FileListBlock(paths);
+    const auto* header = static_cast<const DROPFILES*>(GlobalLock(files));
+    EXPECT_EQ(header->pFiles, sizeof(DROPFILES));
+    EXPECT_TRUE(header->fWide);
+    GlobalUnlock(files);
+    EXPECT_EQ(ui::win32::FilesOfBlock(files), paths);
+    GlobalFree(files);
+    HGLOBAL text = ui::win32::UnicodeTextBlock("\xC3\x9C" "ber\r\nx");
+    EXPECT_EQ(Text(text), "\xC3\x9C" "ber\r\nx");
+    GlobalFree(text);
+}
+
+// A drag ends as the documentation of IDropSource says: dropped when the
+// mouse button is let go, cancelled on Escape; only files and text go.
+TEST_F(Win32Grid, DragDataAndDropSourceFollowTheOleRules) {
+    auto* source = new ui::win32::DropSource;
+    EXPECT_EQ(source->QueryContinueDrag(0, MK_LBUTTON), S_OK);
+    EXPECT_EQ(source->QueryContinueDrag(0, 0), DRAGDROP_S_DROP);
+    EXPECT_EQ(source->QueryContinueDrag(1, MK_LBUTTON), DRAGDROP_S_CANCEL);
+    source->Release();
+
+    auto* data = new ui::win32::FileDataObject({"C:\\a.mp3"}, "C:\\a.mp3");
+    FORMATETC ansi{CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    FORMATETC files{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    FORMATETC inFile{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_FILE};
+    EXPECT_EQ(data->QueryGetData(&files), S_OK);
+    EXPECT_EQ(data->QueryGetData(&ansi), DV_E_FORMATETC);
+    EXPECT_EQ(data->QueryGetData(&inFile), DV_E_FORMATETC);
+    IEnumFORMATETC* formats = nullptr;
+    ASSERT_EQ(data->EnumFormatEtc(DATADIR_GET, &formats), S_OK);
+    FORMATETC listed[4] = {};
+    ULONG count = 0;
+    formats->Next(4, listed, &count);
+    formats->Release();
+    ASSERT_EQ(count, 2U);
+    EXPECT_EQ(listed[0].cfFormat, CF_HDROP);
+    EXPECT_EQ(listed[1].cfFormat, CF_UNICODETEXT);
+    EXPECT_EQ(Offered(data, DROPEFFECT_COPY).files, std::vector<std::string>{"C:\\a.mp3"});
+    data->Release();
+}
+
+// WM_DPICHANGED as the system sends it: the new resolution in wParam, the
+// suggested window rectangle in lParam. Wine on one screen never sends it;
+// the test does.
+TEST_F(Win32Grid, ANewResolutionLaysTheWindowOutAgain) {
+    const auto fontHeight = [](HWND control) {
+        LOGFONTA font{};
+        GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+        return font.lfHeight;
+    };
+    ResizeClient(400, 320);  // room to grow by half on the smallest test screen
+    RECT outer;
+    GetWindowRect(window.hWnd(), &outer);
+    RECT suggested{outer.left, outer.top, outer.left + 3 * (outer.right - outer.left) / 2,
+                   outer.top + 3 * (outer.bottom - outer.top) / 2};
+    SendMessageA(window.hWnd(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    tpp = 10;
+    EXPECT_EQ(window.TwipsPerPixel(), 10.0);
+    RECT now;
+    GetWindowRect(window.hWnd(), &now);
+    EXPECT_EQ(Rect(now), Rect(suggested));
+    EXPECT_EQ(Rect(Inner(window.txtFileSpec().hWnd())), Rect(Twips(1020, 90, 2985, 345)));
+    EXPECT_EQ(Rect(Inner(window.cmdSearch())), Rect(Twips(4200, 120, 855, 675)));
+    EXPECT_EQ(Rect(Inner(window.picTitle().hWnd())), Rect(Twips(0, 0, 9045, 375)));
+    EXPECT_EQ(Rect(Inner(window.listFiles().hWnd())), Rect(ExpectedGrid()));
+    EXPECT_EQ(fontHeight(window.txtPath().hWnd()), -17);   // 8.25 points at 144 dots an inch
+    EXPECT_EQ(fontHeight(window.lblTitle().hWnd()), -23);  // 11.25 points
+    EXPECT_EQ(ListView_GetColumnWidth(window.listFiles().hWnd(), 0), 144);
+
+    SendMessageA(window.hWnd(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&outer));
+    Pump();
+    tpp = 15;
+    EXPECT_EQ(Rect(Inner(window.txtFileSpec().hWnd())), Rect(Twips(1020, 90, 2985, 345)));
+    EXPECT_EQ(fontHeight(window.txtPath().hWnd()), -11);
+    EXPECT_EQ(ListView_GetColumnWidth(window.listFiles().hWnd(), 0), 96);
+}
+
+// A caption wider than its design grows on one line toward its free side:
+// the right-aligned labels keep their right edges, the check box and the
+// title their left ones; none wraps at any resolution.
+TEST_F(Win32Grid, CaptionsStayWholeOnOneLine) {
+    const auto oneLine = [](HWND control) {
+        char text[80] = {};
+        GetWindowTextA(control, text, sizeof text);
+        RECT client;
+        GetClientRect(control, &client);
+        HDC dc = GetDC(control);
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        RECT wrapped = client, single = client;
+        DrawTextA(dc, text, -1, &wrapped, DT_CALCRECT | DT_WORDBREAK);
+        DrawTextA(dc, text, -1, &single, DT_CALCRECT | DT_SINGLELINE);
+        ReleaseDC(control, dc);
+        return wrapped.bottom == single.bottom && single.right <= client.right;
+    };
+    for (const UINT dpi : {96U, 144U}) {
+        SCOPED_TRACE(dpi);
+        RECT outer;
+        GetWindowRect(window.hWnd(), &outer);
+        SendMessageA(window.hWnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&outer));
+        tpp = 1440.0 / dpi;
+        for (HWND label : {window.lblSearchFor(), window.lblLookIn(), window.lblTitle().hWnd()})
+            EXPECT_TRUE(oneLine(label));
+        EXPECT_GE(Inner(window.chkSubDirs().hWnd()).right - Inner(window.chkSubDirs().hWnd()).left,
+                  ui::win32::CaptionSize(window.chkSubDirs().hWnd()).cx + GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi));
+        // The right edge stays, unless the panel's edge stops the label first.
+        for (const auto& [label, right] : {std::pair{window.lblSearchFor(), Px(60) + Px(915)},
+                                           std::pair{window.lblLookIn(), Px(360) + Px(585)}}) {
+            const RECT placed = Inner(label);
+            EXPECT_TRUE(placed.right == right || (placed.left == 0 && placed.right > right)) << Rect(placed);
+        }
+        EXPECT_EQ(Inner(window.chkSubDirs().hWnd()).left, Px(1020));
+    }
+}
+
+// Every class the window makes is one that the classes we register cover.
+TEST_F(Win32Grid, TheControlClassesRegisteredCoverEveryControlMade) {
+    const std::vector<std::pair<std::string, DWORD>> covers = {
+        {"SysListView32", ICC_LISTVIEW_CLASSES}, {"SysHeader32", ICC_LISTVIEW_CLASSES},
+        {"msctls_progress32", ICC_PROGRESS_CLASS}, {"msctls_statusbar32", ICC_BAR_CLASSES},
+        {"tooltips_class32", ICC_BAR_CLASSES},     {"Button", ICC_STANDARD_CLASSES},
+        {"Edit", ICC_STANDARD_CLASSES},            {"Static", ICC_STANDARD_CLASSES},
+        {"TarnwickHolder", 0},
+    };
+    std::vector<std::string> classes;
+    EnumChildWindows(
+        window.hWnd(),
+        [](HWND child, LPARAM out) -> BOOL {
+            char name[64] = {};
+            GetClassNameA(child, name, sizeof name);
+            reinterpret_cast<std::vector<std::string>*>(out)->push_back(name);
+            return 1;  // on to the next
+        },
+        reinterpret_cast<LPARAM>(&classes));
+    for (const std::string& name : classes) {
+        SCOPED_TRACE(name);
+        const auto cover = std::find_if(covers.begin(), covers.end(), [&](const auto& c) {
+            return lstrcmpiA(c.first.c_str(), name.c_str()) == 0;
+        });
+        ASSERT_NE(cover, covers.end());
+        EXPECT_EQ(ui::win32::kControlClasses & cover->second, cover->second);
+    }
+}
+
+TEST(Win32Notices, TheCodePageNoticeOnlyWhereUtf8WasIgnored) {
+    EXPECT_EQ(ui::win32::CodePageNotice(CP_UTF8), "");
+    const std::string notice = ui::win32::CodePageNotice(1252);
+    EXPECT_NE(notice.find("1252"), std::string::npos);
+    EXPECT_NE(notice.find("UTF-8"), std::string::npos);
+    // The tests' own manifest asks for UTF-8, as the program's does.
+    EXPECT_EQ(GetACP(), static_cast<UINT>(CP_UTF8));
+}
+
+// The system's words end the status line's sentence: one line, one full stop.
+TEST(Win32Notices, SystemMessagesAreOneSentence) {
+    for (const DWORD error : {DWORD{ERROR_FILE_NOT_FOUND}, DWORD{ERROR_NO_ASSOCIATION}, DWORD{0xDEADBEEF}}) {
+        SCOPED_TRACE(error);
+        const std::string text = ui::win32::SystemMessage(error);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(text.back(), '.');
+    }
 }
 
 }  // namespace

@@ -6,13 +6,21 @@
 #include <QDesktopServices>
 #include <QStringList>
 
+#include "ui/GridExport.h"
+
 namespace ui {
 
 namespace {
 
 const QString kFileManager = QStringLiteral("org.freedesktop.FileManager1");
 
+QUrl UrlOf(std::string_view hostPath) { return QUrl::fromEncoded(QByteArray::fromStdString(FileUrl(hostPath))); }
+
 }  // namespace
+
+bool SystemDesktop::Open(const std::string& hostPath, std::string&) { return OpenUrl(UrlOf(hostPath)); }
+
+bool SystemDesktop::ShowItem(const std::string& hostPath, std::string&) { return ShowItems(UrlOf(hostPath)); }
 
 bool SystemDesktop::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 

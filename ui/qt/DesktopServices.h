@@ -1,26 +1,14 @@
-// What the grid asks of the desktop: open a file with its default
-// application, and show a file in the file manager. The window talks to
-// this interface only, so tests can record what would go out.
+// The Linux desktop behind the grid's desktop services: every path goes out
+// as a file URL that keeps the exact bytes of its name.
 #pragma once
 
 #include <QDBusConnection>
 #include <QString>
 #include <QUrl>
 
-namespace ui {
+#include "ui/DesktopServices.h"
 
-class DesktopServices {
-public:
-    virtual ~DesktopServices() = default;
-    // Hands the URL to the desktop's URL opener; false when none took it.
-    virtual bool OpenUrl(const QUrl& url) = 0;
-    // Whether a file manager answers the ShowItems call (owns the name, or
-    // the bus can start one).
-    virtual bool HasFileManager() = 0;
-    // Asks the file manager to show its folder with the file selected;
-    // false when the call could not be sent.
-    virtual bool ShowItems(const QUrl& file) = 0;
-};
+namespace ui {
 
 // The running desktop: Qt's URL opener, and the freedesktop
 // org.freedesktop.FileManager1 service on the session bus. Without a bus,
@@ -29,9 +17,17 @@ class SystemDesktop : public DesktopServices {
 public:
     explicit SystemDesktop(QDBusConnection bus = QDBusConnection::sessionBus()) : bus_(std::move(bus)) {}
 
-    bool OpenUrl(const QUrl& url) override;
+    bool Open(const std::string& hostPath, std::string& why) override;
+    // Whether a file manager answers the ShowItems call (owns the name, or
+    // the bus can start one).
     bool HasFileManager() override;
-    bool ShowItems(const QUrl& file) override;
+    bool ShowItem(const std::string& hostPath, std::string& why) override;
+
+    // Hands the URL to the desktop's URL opener; false when none took it.
+    bool OpenUrl(const QUrl& url);
+    // Asks the file manager to show its folder with the file selected;
+    // false when the call could not be sent.
+    bool ShowItems(const QUrl& file);
 
 private:
     QDBusConnection bus_;

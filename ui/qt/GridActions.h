@@ -1,9 +1,9 @@
 // What the user can do with the results in the grid: open them, show one in
 // its folder, copy their paths or the rows as a table, drag them out. Each
 // action has a shortcut, shown in the grid's context menu, and so has
-// sorting by each column. Open and show go
-// through DesktopServices; a file that is gone, or a desktop that refuses,
-// is reported in the status bar.
+// sorting by each column. What the actions do is ui::GridCommands' (open
+// and show through the desktop services, failures in the status bar); this
+// class gives them Qt's menu, keys, clipboard and drags.
 #pragma once
 
 #include <QObject>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/qt/DesktopServices.h"
-#include "ui/qt/GridExport.h"
+#include "ui/GridCommands.h"
+#include "ui/GridExport.h"
 
 class QAction;
 class QMenu;
@@ -35,7 +35,7 @@ class GridActions : public QObject {
 public:
     // The full Windows name of the file in the model's row at this offset;
     // empty when the row names no file.
-    using FileOfRow = std::function<std::string(std::size_t row)>;
+    using FileOfRow = GridCommands::FileOfRow;
 
     GridActions(ListView& grid, SortedGrid& sorted, StatusBar& status, FileOfRow fileOfRow);
     ~GridActions() override;
@@ -68,21 +68,16 @@ private:
                         const std::function<void()>& run);
     void MakeSortMenu();
     void SortBy(int column);
-    void OpenRows(const std::vector<std::size_t>& rows);
-    void Show(const ExportRow& file);
     DesktopServices& Desktop();
     void UpdateEnabled();
     void ShowMenu(const QPoint& at);
-    std::vector<ExportRow> Files(const std::vector<std::size_t>& rows) const;
     std::vector<std::string> Headers() const;
-    void Report(const std::string& what, const std::vector<std::string>& failures);
 
     QTreeView* view_;
     ListViewModel* model_;
     SortedGrid& sorted_;
-    StatusBar& status_;
-    FileOfRow fileOfRow_;
     std::unique_ptr<DesktopServices> desktop_;
+    GridCommands commands_;
     QMenu* menu_;
     QMenu* sortMenu_ = nullptr;
     QAction* open_;

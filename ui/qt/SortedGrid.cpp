@@ -3,95 +3,11 @@
 #include <QHeaderView>
 #include <QTreeView>
 #include <algorithm>
-#include <optional>
-#include <string_view>
-#include <type_traits>
-#include <variant>
 
-#include "platform/runtime/CaseFold.h"
+#include "ui/GridOrder.h"
 
 namespace ui {
 
-namespace {
-
-// A cell as it sorts, copied out of its row so that a sort of a million
-// rows does not chase a pointer per comparison: numbers and dates as they
-// are, texts by eight folded bytes and, for ties, the whole text. The eight
-// bytes follow what every text of the column begins with (a folder column
-// shares the searched folder), so that they tell the texts apart.
-struct TextKey {
-    std::uint64_t prefix;
-    std::string_view text;
-    std::size_t skip;  // the beginning that all texts share but for case
-};
-
-int Compare(const TextKey& a, const TextKey& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
-    return rt::ListingCompare(a.text, b.text, std::min({a.text.size(), b.text.size(), a.skip + 8}));
-}
-
-template <typename Number>
-int Compare(Number a, Number b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-template <typename Key>
-struct Entry {
-    bool filled;  // a cell not filled yet sorts before every filled one
-    Key key;
-    std::uint32_t row;
-};
-
-// Equal cells keep the collection's order, so a sort does not depend on the
-// one before it, and the reverse order is exactly reversed.
-template <typename Key, typename KeyOf>
-std::vector<std::uint32_t> SortBy(std::size_t count, KeyOf keyOf) {
-    std::vector<Entry<Key>> entries(count);
-    for (std::size_t row = 0; row < count; ++row) {
-        const std::optional<Key> key = keyOf(row);
-        entries[row] = {key.has_value(), key.value_or(Key{}), static_cast<std::uint32_t>(row)};
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry<Key>& a, const Entry<Key>& b) {
-        if (a.filled != b.filled) return b.filled;
-        const int order = a.filled ? Compare(a.key, b.key) : 0;
-        return order != 0 ? order < 0 : a.row < b.row;
-    });
-    std::vector<std::uint32_t> rows(count);
-    for (std::size_t at = 0; at < count; ++at) rows[at] = entries[at].row;
-    return rows;
-}
-
-// How many bytes all the texts begin with, equal but for case.
-template <typename TextOf>
-std::size_t SharedBeginning(std::size_t count, TextOf textOf) {
-    const std::string* first = nullptr;
-    std::size_t shared = 0;
-    for (std::size_t offset = 0; offset < count; ++offset) {
-        const std::string* text = textOf(offset);
-        if (text == nullptr) continue;
-        if (first == nullptr) {
-            first = text;
-            shared = text->size();
-            continue;
-        }
-        std::size_t i = 0;
-        while (i < shared && i < text->size() && rt::FoldAscii((*text)[i]) == rt::FoldAscii((*first)[i])) ++i;
-        shared = i;
-    }
-    return shared;
-}
-
-// The value at a column: the row's text first, then its further cells.
-template <typename Value>
-const Value* ValueAt(const ListViewModel::Row& row, std::size_t column) {
-    if (column == 0) {
-        if constexpr (std::is_same_v<Value, std::string>) return &row.text;
-        return nullptr;
-    }
-    return column <= row.cells.size() ? std::get_if<Value>(&row.cells[column - 1]) : nullptr;
-}
-
-}  // namespace
 
 SortedGrid::SortedGrid(QTreeView* view, ListViewModel* model) : QAbstractProxyModel(view), view_(view), model_(model) {
     setSourceModel(model);
@@ -172,44 +88,7 @@ void SortedGrid::sort(int column, Qt::SortOrder order) {
         if (!order_.empty()) Reorder({});
         return;
     }
-    Reorder(SortedOrder(column, order));
-}
-
-// Sizes and dates by value, texts as a folder listing orders names. What a
-// column holds is told by its first filled cell.
-std::vector<std::uint32_t> SortedGrid::SortedOrder(int column, Qt::SortOrder order) const {
-    const auto count = static_cast<std::size_t>(rowCount());
-    const auto at = static_cast<std::size_t>(column);
-    const auto row = [this](std::size_t offset) -> const ListViewModel::Row& { return model_->RowAt(offset); };
-    std::size_t kind = 0;  // the text alternative
-    for (std::size_t offset = 0; at > 0 && offset < count; ++offset) {
-        if (row(offset).cells.size() < at) continue;
-        kind = row(offset).cells[at - 1].index();
-        break;
-    }
-    std::vector<std::uint32_t> rows;
-    if (kind == 1) {
-        rows = SortBy<std::int64_t>(count, [&](std::size_t offset) -> std::optional<std::int64_t> {
-            const auto* size = ValueAt<std::int64_t>(row(offset), at);
-            return size != nullptr ? std::optional(*size) : std::nullopt;
-        });
-    } else if (kind == 2) {
-        rows = SortBy<double>(count, [&](std::size_t offset) -> std::optional<double> {
-            const auto* date = ValueAt<DateCell>(row(offset), at);
-            return date != nullptr ? std::optional(date->value) : std::nullopt;
-        });
-    } else {
-        const std::size_t skip = SharedBeginning(count, [&](std::size_t offset) {
-            return ValueAt<std::string>(row(offset), at);
-        });
-        rows = SortBy<TextKey>(count, [&](std::size_t offset) -> std::optional<TextKey> {
-            const auto* text = ValueAt<std::string>(row(offset), at);
-            if (text == nullptr) return std::nullopt;
-            return TextKey{rt::ListingKey(std::string_view(*text).substr(skip)), *text, skip};
-        });
-    }
-    if (order == Qt::DescendingOrder) std::reverse(rows.begin(), rows.end());
-    return rows;
+    Reorder(SortedOrder(*model_, static_cast<std::size_t>(column), order == Qt::DescendingOrder));
 }
 
 // Selection and current row follow their files to the new positions.

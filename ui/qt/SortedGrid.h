@@ -6,9 +6,10 @@
 // gives for them.
 //
 // A flat permutation of row offsets rather than Qt's general sort proxy:
-// sorting compares the rows' stored values directly, so a click on a header
-// of a million rows takes a fraction of a second, and an unsorted grid
-// costs no memory at all.
+// sorting compares the rows' stored values directly (ui/GridOrder.h, the
+// same order as every front end's), so a click on a header of a million
+// rows takes a fraction of a second, and an unsorted grid costs no memory
+// at all.
 #pragma once
 
 #include <QAbstractProxyModel>
@@ -57,7 +58,6 @@ private:
     void ShowCollectionOrder();
     void SourceRowsInserted(int first, int last);
     void SourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-    std::vector<std::uint32_t> SortedOrder(int column, Qt::SortOrder order) const;
     void Reorder(std::vector<std::uint32_t> order);
 
     QTreeView* view_;

@@ -13,6 +13,7 @@ namespace ui::win32 {
 namespace {
 
 constexpr char kHolderClass[] = "TarnwickHolder";
+constexpr char kDpiProperty[] = "TarnwickDpi";
 
 // The bar counts in int; the bar's own state stays in float.
 int ToBar(float value) {
@@ -27,10 +28,27 @@ void Deferred::Post() {
     posted_ = PostMessageA(form_, kRunLater, 0, reinterpret_cast<LPARAM>(this)) != 0;
 }
 
-double TwipsPerPixelOf(HWND window) { return TwipsPerPixel(GetDpiForWindow(window)); }
+void RegisterControlClasses() {
+    INITCOMMONCONTROLSEX request{sizeof request, kControlClasses};
+    InitCommonControlsEx(&request);
+}
+
+UINT DpiOf(HWND window) {
+    const auto dpi = reinterpret_cast<UINT_PTR>(GetPropA(GetAncestor(window, GA_ROOT), kDpiProperty));
+    return dpi != 0 ? static_cast<UINT>(dpi) : GetDpiForWindow(window);
+}
+
+void SetWindowDpi(HWND window, UINT dpi) {
+    if (dpi == 0)
+        RemovePropA(window, kDpiProperty);
+    else
+        SetPropA(window, kDpiProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(dpi)));
+}
+
+double TwipsPerPixelOf(HWND window) { return TwipsPerPixel(DpiOf(window)); }
 
 HFONT MakeFont(HWND window, double pointSize) {
-    const int height = -static_cast<int>(std::lround(pointSize * GetDpiForWindow(window) / 72.0));
+    const int height = -static_cast<int>(std::lround(pointSize * DpiOf(window) / 72.0));
     return CreateFontA(height, 0, 0, 0, FW_NORMAL, api::FALSE, api::FALSE, api::FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, kFontFamily);
 }
@@ -41,6 +59,13 @@ HWND MakeControl(HWND parent, const char* className, const char* text, DWORD sty
     return CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, ToPixels(at.left, tpp),
                            ToPixels(at.top, tpp), ToPixels(at.width, tpp), ToPixels(at.height, tpp), parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+}
+
+void Place(HWND control, const TwipsRect& at) {
+    const TwipsRect size = WithoutNegativeSize(at);
+    const double tpp = TwipsPerPixelOf(control);
+    MoveWindow(control, ToPixels(size.left, tpp), ToPixels(size.top, tpp), ToPixels(size.width, tpp),
+               ToPixels(size.height, tpp), api::TRUE);
 }
 
 template <typename Interface>
@@ -55,10 +80,7 @@ TwipsRect WindowControl<Interface>::Bounds() const {
 
 template <typename Interface>
 void WindowControl<Interface>::Move(float left, float top, float width, float height) {
-    const TwipsRect at = WithoutNegativeSize({left, top, width, height});
-    const double tpp = TwipsPerPixelOf(window_);
-    MoveWindow(window_, ToPixels(at.left, tpp), ToPixels(at.top, tpp), ToPixels(at.width, tpp),
-               ToPixels(at.height, tpp), api::TRUE);
+    Place(window_, {left, top, width, height});
 }
 
 template class WindowControl<IControl>;

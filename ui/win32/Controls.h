@@ -41,8 +41,23 @@ private:
     bool posted_ = false;
 };
 
+// Every class of the common controls the window and its tests make: the
+// list view and its header, the progress bar, the status bar and its tips,
+// the standard controls as version 6 draws them, and the extended combo box.
+inline constexpr DWORD kControlClasses =
+    ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES;
+void RegisterControlClasses();
+
+// The resolution a window is laid out at: the one its top-level window was
+// last told of (WM_DPICHANGED), else the system's for it.
+UINT DpiOf(HWND window);
+// Records the resolution of a top-level window; 0 forgets it.
+void SetWindowDpi(HWND window, UINT dpi);
 double TwipsPerPixelOf(HWND window);
+// The design's font at the window's resolution.
 HFONT MakeFont(HWND window, double pointSize);
+// Places a control at twips within its parent, at the parent's resolution.
+void Place(HWND control, const TwipsRect& at);
 
 // A child window of the given class at twips within `parent`.
 HWND MakeControl(HWND parent, const char* className, const char* text, DWORD style, const TwipsRect& at,

@@ -2,13 +2,24 @@
 // control holds no rows, it asks for the text of each cell it draws, so a
 // grid of a million rows costs no more to fill than the rows themselves.
 // Rows appended while the message loop is held are made known to the
-// control in one batch when it runs again.
+// control in one batch when it runs again. The view may be sorted by a
+// column (ui/GridOrder.h): the control's item n is then the row at place n
+// of that order, while the rows, their keys and positions stay.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ui/GridOrder.h"
 #include "ui/ListItems.h"
 #include "ui/win32/Controls.h"
 
 namespace ui::win32 {
+
+// LVFI_SUBSTRING (version 6 of the common controls), which the cross
+// compiler's headers lack: the same as LVFI_PARTIAL.
+inline constexpr UINT kFindSubstring = 0x0004;
 
 class ListView : public WindowControl<IListView>, private ListRows, private Deferred {
 public:
@@ -17,13 +28,39 @@ public:
     void AddColumn(const std::string& key, const std::string& header, float widthTwips,
                    ColumnAlignment alignment) override;
     ListItemCollection& ListItems() override { return items_; }
+    const ListRows& Rows() const { return *this; }
 
     // The text of the cell the control asks for (LVN_GETDISPINFO).
     void GetDispInfo(NMLVDISPINFOA& info) const;
+    // Column widths from one resolution to another.
+    void ScaleColumns(UINT from, UINT to);
     // Rows the control has been told of.
     int Published() const { return published_; }
 
+    // The row (offset) the control shows as its item n.
+    std::size_t OffsetAt(int item) const;
+    // The selected rows (offsets), in the order shown.
+    std::vector<std::size_t> SelectedOffsets() const;
+    // The focused row when it is selected, else the first selected one.
+    std::optional<std::size_t> CurrentOffset() const;
+
+    GridSort Sort() const { return sort_; }
+    // Sorts the view as a click on the column's header does; the selection
+    // and the focus stay on their rows.
+    void SortBy(int column);
+
+    // The item whose first cell begins with the text typed (LVN_ODFINDITEM),
+    // or -1.
+    int FindItem(const NMLVFINDITEMA& find) const;
+    // The whole text of the cell under `at` (client point) when the column
+    // cuts it off; empty otherwise (LVN_GETINFOTIP).
+    std::string CutOffText(POINT at) const;
+    void GetInfoTip(NMLVGETINFOTIPA& tip, POINT at) const;
+
 private:
+    std::string CellTextAt(int item, int column) const;
+    void ShowOrder(std::vector<std::uint32_t> order);
+    void ShowSortMark();
     void RowAdded(std::size_t offset) override;
     void CellAdded(std::size_t row, std::size_t cell) override;
     void AfterClear() override;
@@ -32,6 +69,11 @@ private:
     ListItemCollection items_;
     int columns_ = 0;
     int published_ = 0;
+    GridSort sort_;
+    // Empty while the view shows the collection's order; else the row at
+    // each place, and the place of each row.
+    std::vector<std::uint32_t> order_;
+    std::vector<std::uint32_t> place_;
 };
 
 }  // namespace ui::win32

@@ -1,5 +1,7 @@
 #include "ui/win32/frmTestFileSearch.h"
 
+#include <windowsx.h>
+
 #include "ui/Design.h"
 #include "ui/Twips.h"
 #include "ui/win32/KeyboardCues.h"
@@ -31,15 +33,18 @@ void SetFont(HWND control, HFONT font) { SendMessageA(control, WM_SETFONT, reint
 }  // namespace
 
 frmTestFileSearch::frmTestFileSearch() {
+    ui::win32::RegisterControlClasses();
     RegisterFormClass(WindowProc);
     form_ = CreateWindowExA(WS_EX_CONTROLPARENT, kFormClass, "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleA(nullptr),
                             this);
     MakeControls();
     SetFonts();
+    FitCaptions();
     SetIcons();
     logic_.emplace(ui::SearchWindowControls{*this, *picTitle_, *lblTitle_, *frmSearch_, *txtFileSpec_, *txtPath_,
                                             *chkSubDirs_, *listFiles_, *pbMain_, *sbMain_});
+    AddGridActions();
     // The designed inner size, at this window's resolution.
     const double tpp = TwipsPerPixel();
     RECT outer{0, 0, ui::ToPixels(ui::kInnerWidth, tpp), ui::ToPixels(ui::kInnerHeight, tpp)};
@@ -56,8 +61,10 @@ void frmTestFileSearch::SearchLater() const {
 }
 
 frmTestFileSearch::~frmTestFileSearch() {
+    gridActions_.reset();
     logic_.reset();
     SetWindowLongPtrA(form_, GWLP_USERDATA, 0);
+    ui::win32::SetWindowDpi(form_, 0);
     DestroyWindow(form_);
     for (HGDIOBJ font : {panelFont_, titleFont_})
         if (font != nullptr) DeleteObject(font);
@@ -87,18 +94,23 @@ void frmTestFileSearch::MakeControls() {
     sbMain_ = std::make_unique<ui::win32::StatusBar>(form_, ui::TwipsRect{});
 }
 
+// Made again at every change of resolution; the old ones go once replaced.
 void frmTestFileSearch::SetFonts() {
+    const HGDIOBJ before[] = {panelFont_, titleFont_};
     panelFont_ = ui::win32::MakeFont(form_, ui::kPanelPointSize);
     titleFont_ = ui::win32::MakeFont(form_, ui::kTitlePointSize);
     SetFont(lblTitle_->hWnd(), titleFont_);
     for (HWND control : {lblSearchFor_, lblLookIn_, cmdSearch_, txtFileSpec_->hWnd(), chkSubDirs_->hWnd(),
                          txtPath_->hWnd(), listFiles_->hWnd()})
         SetFont(control, panelFont_);
+    for (HGDIOBJ font : before)
+        if (font != nullptr) DeleteObject(font);
 }
 
 // The icon above the button's caption.
 void frmTestFileSearch::SetIcons() {
-    const int size = 32;
+    const int size = MulDiv(32, static_cast<int>(ui::win32::DpiOf(form_)), 96);
+    HIMAGELIST before = buttonImage_;
     auto* icon = static_cast<HICON>(
         LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kAppIconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     if (icon == nullptr) return;  // a program file without its icon
@@ -107,6 +119,7 @@ void frmTestFileSearch::SetIcons() {
     DestroyIcon(icon);
     BUTTON_IMAGELIST list{buttonImage_, {0, 0, 0, 0}, BUTTON_IMAGELIST_ALIGN_TOP};
     SendMessageA(cmdSearch_, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&list));
+    if (before != nullptr) ImageList_Destroy(before);  // replaced on the button first
 }
 
 double frmTestFileSearch::TwipsPerPixel() const { return ui::win32::TwipsPerPixelOf(form_); }
@@ -146,17 +159,20 @@ LRESULT frmTestFileSearch::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             auto* header = reinterpret_cast<NMHDR*>(lParam);
             if (header->idFrom == kGridId && header->code == LVN_GETDISPINFOA)
                 listFiles_->GetDispInfo(*reinterpret_cast<NMLVDISPINFOA*>(lParam));
+            else if (header->idFrom == kGridId)
+                return GridNotice(*header);
             return 0;
         }
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(wParam) != listFiles_->hWnd()) break;
+            gridActions_->ContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
         case ui::win32::kRunLater:
             reinterpret_cast<ui::win32::Deferred*>(lParam)->Run();
             return 0;
-        case WM_DPICHANGED: {
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(form_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        case WM_DPICHANGED:
+            ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
-        }
         case WM_SETCURSOR:
             if (!hold_.Holding()) return DefWindowProcA(form_, message, wParam, lParam);
             ui::win32::InputHold::ShowBusyCursor();
@@ -165,6 +181,7 @@ LRESULT frmTestFileSearch::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (quitOnClose_) PostQuitMessage(0);
             return 0;
         default:
-            return DefWindowProcA(form_, message, wParam, lParam);
+            break;
     }
+    return DefWindowProcA(form_, message, wParam, lParam);
 }

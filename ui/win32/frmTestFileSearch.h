@@ -10,6 +10,7 @@
 #include "ui/SearchWindow.h"
 #include "ui/win32/Controls.h"
 #include "ui/win32/InputHold.h"
+#include "ui/win32/GridActions.h"
 #include "ui/win32/ListView.h"
 
 class frmTestFileSearch : private ui::IForm {
@@ -31,9 +32,13 @@ public:
     ui::win32::TextBox& txtPath() { return *txtPath_; }
     ui::win32::CheckBox& chkSubDirs() { return *chkSubDirs_; }
     HWND cmdSearch() const { return cmdSearch_; }
+    HWND lblSearchFor() const { return lblSearchFor_; }
+    HWND lblLookIn() const { return lblLookIn_; }
     ui::win32::ListView& listFiles() { return *listFiles_; }
     ui::win32::ProgressBar& pbMain() { return *pbMain_; }
     ui::win32::StatusBar& sbMain() { return *sbMain_; }
+    // Open, show in folder, copy, sort and drag of the grid's rows.
+    ui::win32::GridActions& gridActions() { return *gridActions_; }
 
     const colFiles* cFiles() const { return logic_->cFiles(); }
     const ui::SearchWindow::SearchTimes& LastSearchTimes() const { return logic_->LastSearchTimes(); }
@@ -63,6 +68,13 @@ private:
     void MakeControls();
     void SetFonts();
     void SetIcons();
+    void AddGridActions();
+    void FitCaptions();
+    void PlaceDesigned();
+    // WM_DPICHANGED: everything laid out again at the new resolution.
+    void ChangeDpi(UINT dpi, const RECT& suggested);
+    std::string FileOfRow(std::size_t row);
+    LRESULT GridNotice(const NMHDR& notice);
 
     HWND form_ = nullptr;
     HFONT panelFont_ = nullptr;
@@ -82,5 +94,6 @@ private:
     std::unique_ptr<ui::win32::StatusBar> sbMain_;
     std::optional<ui::SearchWindow> logic_;
     ui::win32::InputHold hold_;
+    std::unique_ptr<ui::win32::GridActions> gridActions_;
     bool quitOnClose_ = false;
 };

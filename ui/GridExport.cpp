@@ -1,4 +1,4 @@
-#include "ui/qt/GridExport.h"
+#include "ui/GridExport.h"
 
 #include <filesystem>
 #include <system_error>
@@ -30,15 +30,21 @@ void AppendField(std::string& out, std::string_view text) {
 
 }  // namespace
 
+// Windows gives the full name itself; the host path of a mapped drive is a
+// system path there.
 std::string HostPathOf(const std::string& windowsName) {
+#ifdef _WIN32
+    return platform::DisplayPath(platform::FullPathText(windowsName));
+#else
     const std::string host = platform::ToHostPath(windowsName).value_or(windowsName);
     if (host.starts_with('/')) return host;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(host, error);
     return error ? host : absolute.string();
+#endif
 }
 
-std::string_view HostFolderOf(std::string_view hostPath) { return hostPath.substr(0, hostPath.rfind('/') + 1); }
+std::string_view HostFolderOf(std::string_view hostPath) { return hostPath.substr(0, hostPath.rfind(platform::kHostSeparator) + 1); }
 
 std::string FileUrl(std::string_view hostPath) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -62,22 +68,23 @@ std::string UriList(const std::vector<ExportRow>& rows) {
     return out;
 }
 
-std::string PathLines(const std::vector<ExportRow>& rows) {
+std::string PathLines(const std::vector<ExportRow>& rows, std::string_view lineEnd) {
     std::string out;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0) out += '\n';
+        if (i > 0) out += lineEnd;
         out += rows[i].hostPath;
     }
     return out;
 }
 
-std::string TableText(const std::vector<std::string>& headers, const std::vector<ExportRow>& rows) {
+std::string TableText(const std::vector<std::string>& headers, const std::vector<ExportRow>& rows,
+                      std::string_view lineEnd) {
     std::string out;
     for (std::size_t i = 0; i < headers.size(); ++i) {
         if (i > 0) out += '\t';
         AppendField(out, headers[i]);
     }
-    out += '\n';
+    out += lineEnd;
     for (const ExportRow& row : rows) {
         const std::string_view folder = HostFolderOf(row.hostPath);
         AppendField(out, std::string_view(row.hostPath).substr(folder.size()));
@@ -87,7 +94,7 @@ std::string TableText(const std::vector<std::string>& headers, const std::vector
         rt::AppendDateIsoText(out, row.modified);
         out += '\t';
         rt::AppendDateIsoText(out, row.created);
-        out += '\n';
+        out += lineEnd;
     }
     return out;
 }

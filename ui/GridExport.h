@@ -1,6 +1,7 @@
 // What leaves the grid for other programs: full host paths one a line, a
 // tab-separated table, and a text/uri-list of file URLs. No toolkit here:
 // every text is bytes, so the exact bytes of a name survive into the URLs.
+// Each front end hands these texts to its own clipboard and drags.
 #pragma once
 
 #include <cstdint>
@@ -18,13 +19,22 @@ struct ExportRow {
     std::int64_t size = 0;
     rt::Date modified = 0;
     rt::Date created = 0;
+    std::string name = {};  // the Windows text it was found by
 };
 
-// The host path of a full Windows name, made absolute against the current
+// Lines of text for other programs end as the host's text does: CR LF on
+// Windows (its clipboard's text formats), LF elsewhere.
+#ifdef _WIN32
+inline constexpr std::string_view kHostLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kHostLineEnd = "\n";
+#endif
+
+// The host path of a Windows name, made absolute against the current
 // folder; the text itself when it lies on no mapped drive or share.
 std::string HostPathOf(const std::string& windowsName);
 
-// The host folder holding a host path, with its final "/".
+// The host folder holding a host path, with its final separator.
 std::string_view HostFolderOf(std::string_view hostPath);
 
 // "file://" and the path with every byte but A-Z a-z 0-9 - . _ ~ / written
@@ -36,12 +46,13 @@ std::string UriList(const std::vector<ExportRow>& rows);
 
 // The host paths, one a line, with no line end after the last: a single
 // path pasted into a terminal must not run its command.
-std::string PathLines(const std::vector<ExportRow>& rows);
+std::string PathLines(const std::vector<ExportRow>& rows, std::string_view lineEnd = "\n");
 
 // A header line of the given column titles, then per row name, folder,
-// size and both dates (ISO 8601, UTC), separated by tabs. A field that
-// holds a tab, a line break or a quote is quoted, its quotes doubled, as
-// spreadsheets read pasted text.
-std::string TableText(const std::vector<std::string>& headers, const std::vector<ExportRow>& rows);
+// size and both dates (ISO 8601, UTC), separated by tabs, each line ended
+// by lineEnd. A field that holds a tab, a line break or a quote is quoted,
+// its quotes doubled, as spreadsheets read pasted text.
+std::string TableText(const std::vector<std::string>& headers, const std::vector<ExportRow>& rows,
+                      std::string_view lineEnd = "\n");
 
 }  // namespace ui
