@@ -15,6 +15,7 @@
 #include "fileclasses/SearchWalk.h"
 #include "fsutil/ts.h"
 #include "platform/HostPaths.h"
+#include "platform/ReparseTag.h"
 
 #ifndef TARNWICK_VERSION
 #error "TARNWICK_VERSION must be defined by the build"
@@ -44,6 +45,16 @@ std::optional<std::string> FolderProblem(const std::string& windows, const std::
     return std::nullopt;
 }
 
+// A subfolder named in a pattern that is a link: without -L the search
+// never passes through one, or a pattern could lead it outside FOLDER.
+bool IsLinkedFolder(const std::string& windows) {
+    api::WIN32_FIND_DATAA entry{};
+    const api::HANDLE find = api::FindFirstFileA(windows.c_str(), &entry);
+    if (find == api::INVALID_HANDLE_VALUE) return false;
+    api::FindClose(find);
+    return platform::IsLinkEntry(entry.dwFileAttributes, entry.dwReserved0);
+}
+
 // The folder a search begins in: FOLDER, then the subfolders the patterns
 // name, as the search takes it and as the user typed it.
 struct Start {
@@ -64,6 +75,8 @@ std::optional<std::string> StartProblem(const Options& options, const PatternPat
         if (!platform::IsPathSeparator(start.shown.back())) start.shown += platform::kHostSeparator;
         start.shown += folder;
         if (auto problem = FolderProblem(start.windows, start.shown)) return problem;
+        if (!options.followLinks && IsLinkedFolder(start.windows))
+            return "linked folder: " + ArgumentText(start.shown) + " (a pattern passes through links only with -L)";
     }
     start.windows = ts::EnsureEndsWith(start.windows, "\\");
     return std::nullopt;

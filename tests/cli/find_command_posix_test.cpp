@@ -243,8 +243,19 @@ TEST(FindLinks, NothingOutsideTheFolderUnlessAskedFor) {
     EXPECT_EQ(plain.exitCode, 0) << plain.err;
     EXPECT_EQ(plain.out, root + "/sub/keep.txt" + '\0' + root + "/inside.tmp" + '\0');
 
+    // Nor by way of a pattern whose folder part is a link.
+    for (const std::string pattern : {"link-to-elsewhere/*.tmp", "sub/deeper-link/*.tmp", "sub/deeper-link/more/*"}) {
+        const ProgramResult through = testsupport::RunProgram(TARNWICK_FIND, {"-r", "-0", root, pattern});
+        EXPECT_EQ(through.exitCode, 1) << pattern;
+        EXPECT_EQ(through.out, "") << pattern;
+        EXPECT_EQ(through.err.rfind("tarnwick-find: linked folder: ", 0), 0u) << through.err;
+    }
+
     const ProgramResult followed = testsupport::RunProgram(TARNWICK_FIND, {"-rL", "-0", root, "*.tmp"});
     EXPECT_NE(followed.out.find(root + "/link-to-elsewhere/more/important.tmp"), std::string::npos);
+    const ProgramResult throughFollowed =
+        testsupport::RunProgram(TARNWICK_FIND, {"-L", "-0", root, "link-to-elsewhere/*.tmp"});
+    EXPECT_EQ(throughFollowed.out, root + "/link-to-elsewhere/important.tmp" + '\0');
 }
 
 // A link to nothing and a file that vanished have no size or dates: the
