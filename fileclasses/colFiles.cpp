@@ -50,7 +50,7 @@ private:
         std::string full;
         full.reserve(folder.size() + name.size());  // exact, as a collection may hold millions
         full.append(folder).append(name);
-        files_.mCol.Add(std::make_shared<clsFile>(std::move(full)));
+        files_.mCol.Add(files_.NewFoundFile(std::move(full)));
     }
 
     colFiles& files_;
@@ -62,6 +62,7 @@ std::int32_t colFiles::LoadFiles(const std::string& sFileSpec, bool bRecursive, 
     if (iDepth++ == 0) {
         mCol = Files();
         notRead_.clear();
+        block_.reset();
     }
     struct Outer {
         std::int32_t& depth;
@@ -76,7 +77,25 @@ std::int32_t colFiles::LoadFiles(const std::string& sFileSpec, bool bRecursive, 
     return Count();
 }
 
-void colFiles::Clear() { mCol = Files(); }
+// A search makes its file objects 256 to a block, each handed out as a
+// pointer that shares the block's count: a million files cost no control
+// block and no allocation each (32 bytes less apiece). An object still lives
+// as long as anyone holds it; its block goes with the last of its objects.
+std::shared_ptr<clsFile> colFiles::NewFoundFile(std::string sFilename) {
+    constexpr std::size_t kBlock = 256;
+    if (!block_ || blockUsed_ == kBlock) {
+        block_ = std::make_shared<clsFile[]>(kBlock);
+        blockUsed_ = 0;
+    }
+    clsFile& file = block_[blockUsed_++];
+    file.sFilename(std::move(sFilename));
+    return std::shared_ptr<clsFile>(block_, &file);
+}
+
+void colFiles::Clear() {
+    mCol = Files();
+    block_.reset();
+}
 
 std::shared_ptr<clsFile> colFiles::Add(const std::string& sFilename, const std::string& sKey) {
     auto file = std::make_shared<clsFile>(sFilename);

@@ -58,7 +58,13 @@ public:
 private:
     class Search;  // what LoadFiles does with the walk's reports
 
+    // A file object for LoadFiles, made in a block shared with its
+    // neighbours (see colFiles.cpp).
+    std::shared_ptr<clsFile> NewFoundFile(std::string sFilename);
+
     Files mCol;
+    std::shared_ptr<clsFile[]> block_;  // where NewFoundFile makes the next objects
+    std::size_t blockUsed_ = 0;
     std::vector<FolderNotRead> notRead_;
     std::int32_t iDepth = 0;
 };

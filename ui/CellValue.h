@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/runtime/DateValue.h"
@@ -18,5 +19,10 @@ struct DateCell {
 
 // Text is system-code-page bytes, converted only for display.
 using CellValue = std::variant<std::string, std::int64_t, DateCell>;
+
+// A cell as the rows hand it out to be drawn, sorted or copied: the text a
+// view of the rows' own bytes (valid until the rows are cleared), the
+// alternatives in the order of CellValue's.
+using CellView = std::variant<std::string_view, std::int64_t, DateCell>;
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/GridCommands.h"
 
+#include <optional>
 #include <variant>
 
 #include "fsutil/mAPIConstants.h"
@@ -14,13 +15,16 @@ constexpr std::size_t kModifiedCell = 2;
 constexpr std::size_t kCreatedCell = 3;
 
 template <typename Value>
-const Value* CellAt(const ListRows::Row& row, std::size_t cell) {
-    return cell < row.cells.size() ? std::get_if<Value>(&row.cells[cell]) : nullptr;
+std::optional<Value> CellAt(const ListRows::Row& row, std::size_t cell) {
+    if (cell >= row.cells.size()) return std::nullopt;
+    const CellView value = row.cells[cell];
+    const auto* held = std::get_if<Value>(&value);
+    return held != nullptr ? std::optional(*held) : std::nullopt;
 }
 
 rt::Date DateAt(const ListRows::Row& row, std::size_t cell) {
-    const auto* date = CellAt<DateCell>(row, cell);
-    return date != nullptr ? date->value : 0;
+    const auto date = CellAt<DateCell>(row, cell);
+    return date ? date->value : 0;
 }
 
 // Asked of the layer by the name the file was found by, as every other
@@ -43,9 +47,8 @@ std::vector<ExportRow> GridCommands::Files(const std::vector<std::size_t>& rows)
     for (const std::size_t offset : rows) {
         const std::string name = offset < rows_.RowCount() ? fileOfRow_(offset) : std::string();
         if (name.empty()) continue;
-        const ListRows::Row& row = rows_.RowAt(offset);
-        const auto* size = CellAt<std::int64_t>(row, kSizeCell);
-        files.push_back({HostPathOf(name), size != nullptr ? *size : 0, DateAt(row, kModifiedCell),
+        const ListRows::Row row = rows_.RowAt(offset);
+        files.push_back({HostPathOf(name), CellAt<std::int64_t>(row, kSizeCell).value_or(0), DateAt(row, kModifiedCell),
                          DateAt(row, kCreatedCell), name});
     }
     return files;

@@ -63,12 +63,12 @@ std::vector<std::uint32_t> SortBy(std::size_t count, KeyOf keyOf) {
 // How many bytes all the texts begin with, equal but for case.
 template <typename TextOf>
 std::size_t SharedBeginning(std::size_t count, TextOf textOf) {
-    const std::string* first = nullptr;
+    std::optional<std::string_view> first;
     std::size_t shared = 0;
     for (std::size_t offset = 0; offset < count; ++offset) {
-        const std::string* text = textOf(offset);
-        if (text == nullptr) continue;
-        if (first == nullptr) {
+        const std::optional<std::string_view> text = textOf(offset);
+        if (!text) continue;
+        if (!first) {
             first = text;
             shared = text->size();
             continue;
@@ -82,12 +82,15 @@ std::size_t SharedBeginning(std::size_t count, TextOf textOf) {
 
 // The value at a column: the row's text first, then its further cells.
 template <typename Value>
-const Value* ValueAt(const ListRows::Row& row, std::size_t column) {
+std::optional<Value> ValueAt(const ListRows::Row& row, std::size_t column) {
     if (column == 0) {
-        if constexpr (std::is_same_v<Value, std::string>) return &row.text;
-        return nullptr;
+        if constexpr (std::is_same_v<Value, std::string_view>) return row.text;
+        return std::nullopt;
     }
-    return column <= row.cells.size() ? std::get_if<Value>(&row.cells[column - 1]) : nullptr;
+    if (column > row.cells.size()) return std::nullopt;
+    const CellView cell = row.cells[column - 1];
+    const auto* value = std::get_if<Value>(&cell);
+    return value != nullptr ? std::optional(*value) : std::nullopt;
 }
 
 }  // namespace
@@ -99,7 +102,7 @@ GridSort NextSort(GridSort now, int column) {
 std::vector<std::uint32_t> SortedOrder(const ListRows& all, std::size_t column, bool descending) {
     const std::size_t count = all.RowCount();
     const std::size_t at = column;
-    const auto row = [&all](std::size_t offset) -> const ListRows::Row& { return all.RowAt(offset); };
+    const auto row = [&all](std::size_t offset) { return all.RowAt(offset); };
     std::size_t kind = 0;  // the text alternative
     for (std::size_t offset = 0; at > 0 && offset < count; ++offset) {
         if (row(offset).cells.size() < at) continue;
@@ -109,22 +112,21 @@ std::vector<std::uint32_t> SortedOrder(const ListRows& all, std::size_t column, 
     std::vector<std::uint32_t> rows;
     if (kind == 1) {
         rows = SortBy<std::int64_t>(count, [&](std::size_t offset) -> std::optional<std::int64_t> {
-            const auto* size = ValueAt<std::int64_t>(row(offset), at);
-            return size != nullptr ? std::optional(*size) : std::nullopt;
+            return ValueAt<std::int64_t>(row(offset), at);
         });
     } else if (kind == 2) {
         rows = SortBy<double>(count, [&](std::size_t offset) -> std::optional<double> {
-            const auto* date = ValueAt<DateCell>(row(offset), at);
-            return date != nullptr ? std::optional(date->value) : std::nullopt;
+            const auto date = ValueAt<DateCell>(row(offset), at);
+            return date ? std::optional(date->value) : std::nullopt;
         });
     } else {
         const std::size_t skip = SharedBeginning(count, [&](std::size_t offset) {
-            return ValueAt<std::string>(row(offset), at);
+            return ValueAt<std::string_view>(row(offset), at);
         });
         rows = SortBy<TextKey>(count, [&](std::size_t offset) -> std::optional<TextKey> {
-            const auto* text = ValueAt<std::string>(row(offset), at);
-            if (text == nullptr) return std::nullopt;
-            return TextKey{rt::ListingKey(std::string_view(*text).substr(skip)), *text, skip};
+            const auto text = ValueAt<std::string_view>(row(offset), at);
+            if (!text) return std::nullopt;
+            return TextKey{rt::ListingKey(text->substr(skip)), *text, skip};
         });
     }
     if (descending) std::reverse(rows.begin(), rows.end());

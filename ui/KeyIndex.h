@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -17,9 +18,9 @@ public:
     // Records that row `offset` holds `key`; false, and nothing recorded,
     // when another row holds it already. keyOf(offset) gives a row's key.
     template <typename KeyOf>
-    bool Insert(const std::string& key, std::uint32_t offset, KeyOf keyOf) {
+    bool Insert(std::string_view key, std::uint32_t offset, KeyOf keyOf) {
         if ((used_ + 1) * 2 > slots_.size()) Grow();
-        const auto hash = static_cast<std::uint32_t>(std::hash<std::string>{}(key));
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
         const std::size_t mask = slots_.size() - 1;
         std::size_t at = hash & mask;
         for (; slots_[at].row != 0; at = (at + 1) & mask)

@@ -95,6 +95,29 @@ TEST(LoadFiles, SecondSearchReplacesTheFirst) {
     EXPECT_EQ(Relative(files), (Strings{"b.txt"}));
 }
 
+// The objects a search makes share blocks; each still lives as long as
+// anyone holds it, and a new search or Clear leaves the held ones alone.
+TEST(LoadFiles, AFileObjectHeldOutlivesItsCollection) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 600; ++i) names.push_back("f" + std::to_string(1000 + i));  // three blocks and more
+    TempTree tree(names);
+    tree.MapDrive('X');
+    colFiles files;
+    ASSERT_EQ(files.LoadFiles("X:\\*", false), 600);
+    const std::shared_ptr<clsFile> first = files.Item(1);
+    const std::shared_ptr<clsFile> last = files.Item(600);
+    EXPECT_NE(first->sFilename(), last->sFilename());
+    files.Clear();
+    files.LoadFiles("X:\\f1599");
+    EXPECT_EQ(files.Count(), 1);
+    EXPECT_EQ(first->sFilename(), "X:\\f1000");
+    EXPECT_EQ(last->sFilename(), "X:\\f1599");
+    EXPECT_EQ(files.Item(1)->sFilename(), "X:\\f1599");
+    EXPECT_NE(files.Item(1).get(), last.get());  // a new object, not the held one
+    last->sFilename("X:\\renamed");
+    EXPECT_EQ(files.Item(1)->sFilename(), "X:\\f1599");
+}
+
 TEST(LoadFiles, SearchStartedFromTheSinkAppends) {
     TempTree tree({"a.mp3", "b.txt"});
     tree.MapDrive('X');

@@ -239,6 +239,41 @@ TEST_F(ListViewTest, RefusesATakenKeyAndPositionsOutsideTheRows) {
     EXPECT_EQ(items.Count(), 3);
 }
 
+// Keys "KEY" and the row's number are not stored but still taken; a text
+// cell equal to the one above it is held once yet reads as its own.
+TEST_F(ListViewTest, NumberedKeysAndSharedTextsReadAsGiven) {
+    auto& items = grid.ListItems();
+    items.Add("KEY2", "a");   // stored: not row 1's number
+    EXPECT_THROW(items.Add("KEY2", "b"), ui::ListViewError);  // row 2's own number, taken
+    items.Add("KEY02", "b");  // not the number as written
+    items.Add("KEY3", "c");   // numbered
+    EXPECT_THROW(items.Add("KEY3", "d"), ui::ListViewError);
+    items.Add("", "d");
+    const std::vector<std::string> folders = {"Z:\\m\\", "Z:\\m\\", "Z:\\n\\", "Z:\\m\\"};
+    for (int i = 1; i <= 4; ++i) {
+        items(i).ListSubItems().Add(folders[static_cast<std::size_t>(i - 1)]);
+        items(i).ListSubItems().Add(std::int64_t{-i});
+        items(i).ListSubItems().Add(ui::DateCell{-109205.5});
+    }
+    items(1).ListSubItems().Add(std::string());  // beyond the columns: the row moves
+    items(1).ListSubItems().Add(std::string(70'000, 'x'));  // longer than a block of texts
+
+    ASSERT_EQ(items.Count(), 4);
+    const std::vector<std::string> keys = {"KEY2", "KEY02", "KEY3", ""};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items(i).Key(), keys[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(std::get<std::string>(items(i).ListSubItems().Item(1)), folders[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(std::get<std::int64_t>(items(i).ListSubItems().Item(2)), -i);
+        EXPECT_EQ(std::get<ui::DateCell>(items(i).ListSubItems().Item(3)).value, -109205.5);
+    }
+    EXPECT_EQ(items(1).ListSubItems().Count(), 5);
+    EXPECT_EQ(std::get<std::string>(items(1).ListSubItems().Item(4)), "");
+    EXPECT_EQ(std::get<std::string>(items(1).ListSubItems().Item(5)).size(), 70'000U);
+    EXPECT_EQ(items(2).ListSubItems().Count(), 3);
+    EXPECT_EQ(items(4).Text(), "d");
+}
+
 TEST_F(ListViewTest, ClearEmptiesTheGridAndFreesTheKeys) {
     auto& items = grid.ListItems();
     items.Add("KEY1", "a");

@@ -30,8 +30,8 @@ QString DateTimeFormat(const QLocale& locale) {
     return locale.dateFormat(QLocale::ShortFormat) + u' ' + time;
 }
 
-QString CellText(const CellValue& value, const QLocale& locale) {
-    if (const auto* text = std::get_if<std::string>(&value)) return FromLocal(*text);
+QString CellText(const CellView& value, const QLocale& locale) {
+    if (const auto* text = std::get_if<std::string_view>(&value)) return FromLocal(*text);
     if (const auto* number = std::get_if<std::int64_t>(&value)) return QString::number(*number);
     const QDateTime instant = DateValueToUtc(std::get<DateCell>(value).value);
     if (!instant.isValid()) return {};

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "ui/CellValue.h"
 
@@ -21,10 +22,10 @@ QString DateTimeFormat(const QLocale& locale);
 // Sizes as plain decimal digits; dates in the locale's format followed by
 // " UTC", because the values are UTC instants and an unlabelled time in a
 // desktop grid reads as local time.
-QString CellText(const CellValue& value, const QLocale& locale = QLocale());
+QString CellText(const CellView& value, const QLocale& locale = QLocale());
 
 // Bytes of the system code page to display text, and typed text back.
-inline QString FromLocal(const std::string& bytes) {
+inline QString FromLocal(std::string_view bytes) {
     return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 inline std::string ToLocal(const QString& text) { return text.toLocal8Bit().toStdString(); }

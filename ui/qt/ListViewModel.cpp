@@ -63,7 +63,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
     const auto column = static_cast<std::size_t>(index.column());
     if (role == Qt::TextAlignmentRole) return AlignmentOf(columns_[column]);
     if (role != Qt::DisplayRole) return {};
-    const Row& row = RowAt(static_cast<std::size_t>(index.row()));
+    const Row row = RowAt(static_cast<std::size_t>(index.row()));
     if (column == 0) return FromLocal(row.text);
     if (column > row.cells.size()) return QString();
     return CellText(row.cells[column - 1]);

@@ -24,8 +24,8 @@ std::string DateText(rt::Date value) {
 
 }  // namespace
 
-std::string CellText(const CellValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+std::string CellText(const CellView& value) {
+    if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
     if (const auto* number = std::get_if<std::int64_t>(&value)) return std::to_string(*number);
     return DateText(std::get<DateCell>(value).value);
 }

@@ -9,6 +9,6 @@
 
 namespace ui::win32 {
 
-std::string CellText(const CellValue& value);
+std::string CellText(const CellView& value);
 
 }  // namespace ui::win32

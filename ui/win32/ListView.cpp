@@ -63,10 +63,11 @@ std::size_t ListView::OffsetAt(int item) const {
 
 std::string ListView::CellTextAt(int item, int column) const {
     if (item < 0 || item >= published_ || column < 0) return {};
-    const Row& row = RowAt(OffsetAt(item));
+    const Row row = RowAt(OffsetAt(item));
     const auto at = static_cast<std::size_t>(column);
     if (at > row.cells.size()) return {};
-    return at == 0 ? row.text : CellText(row.cells[at - 1]);
+    if (at == 0) return std::string(row.text);
+    return CellText(row.cells[at - 1]);
 }
 
 void ListView::GetDispInfo(NMLVDISPINFOA& info) const {
