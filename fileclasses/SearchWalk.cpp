@@ -18,7 +18,7 @@
 
 #include "fileclasses/FactsAhead.h"
 #include "fileclasses/LinkGuard.h"
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/SearchPath.h"
 
 namespace search {

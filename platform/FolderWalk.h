@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
 #include "platform/FolderListing.h"
 

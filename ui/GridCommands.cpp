@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 
 namespace ui {
 

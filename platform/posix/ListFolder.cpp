@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/HostPaths.h"
 #include "platform/posix/Attributes.h"
 #include "platform/posix/CaseMatch.h"

@@ -57,4 +57,4 @@
 #undef BF_FLAT
 #undef BF_MONO
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
