@@ -32,7 +32,7 @@ constexpr std::size_t kAheadFolders = 128;
 constexpr std::size_t kAheadFiles = 8192;
 constexpr const char* kUnidentified = "the folder the link leads to cannot be identified";
 
-bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
+using platform::IsDotEntry;
 
 bool HasAttribute(std::uint32_t attributes, std::uint32_t bit) { return (attributes & bit) != 0; }
 
