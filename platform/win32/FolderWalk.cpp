@@ -28,8 +28,6 @@ std::string ErrorText(DWORD error) {
     return out.empty() ? "error " + std::to_string(error) : out;
 }
 
-std::string LastProblem() { return ErrorText(GetLastError()); }
-
 // Only a reparse point costs the look at its tag; a placeholder is no link.
 bool IsLink(const std::string& name, std::uint32_t attributes) {
     if ((attributes & api::FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
@@ -94,7 +92,9 @@ void WalkFolder::Close() {
 
 WalkFolder WalkFolder::Failed() {
     WalkFolder folder;
-    folder.problem_ = LastProblem();
+    const DWORD error = GetLastError();
+    folder.error_ = std::error_code(static_cast<int>(error), std::system_category());
+    folder.problem_ = ErrorText(error);
     return folder;
 }
 
@@ -204,6 +204,7 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
     out.Sort(from);
     const DWORD error = skipError != 0 ? skipError : listError != 0 ? listError : foldersError;
     if (error == 0) return true;
+    error_ = std::error_code(static_cast<int>(error), std::system_category());
     problem_ = ErrorText(error);
     return false;
 }
