@@ -29,7 +29,7 @@ TEST(WalkFolder, KeepsTheSystemsErrorBesideItsWords) {
     } cases[] = {
         {"a missing folder", [&] { return platform::WalkFolder::Open(root + "missing"); },
          std::errc::no_such_file_or_directory},
-        {"a file's path", [&] { return platform::WalkFolder::Open(root + "file"); }, std::errc::not_a_directory},
+        {"a file's path", [&] { return platform::WalkFolder::Open(root + "file\\"); }, std::errc::not_a_directory},
         {"a file as a subfolder", [&] { return opened.OpenChild("file", false); }, std::errc::not_a_directory},
     };
     for (const auto& c : cases) {
