@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 
 namespace controls {
 

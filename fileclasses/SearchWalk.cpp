@@ -18,7 +18,7 @@
 
 #include "fileclasses/FactsAhead.h"
 #include "fileclasses/LinkGuard.h"
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/SearchPath.h"
 
 namespace search {
@@ -32,7 +32,7 @@ constexpr std::size_t kAheadFolders = 128;
 constexpr std::size_t kAheadFiles = 8192;
 constexpr const char* kUnidentified = "the folder the link leads to cannot be identified";
 
-bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
+using platform::IsDotEntry;
 
 bool HasAttribute(std::uint32_t attributes, std::uint32_t bit) { return (attributes & bit) != 0; }
 

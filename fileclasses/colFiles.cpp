@@ -103,12 +103,14 @@ std::shared_ptr<clsFile> colFiles::Add(const std::string& sFilename, const std::
         mCol.Add(file, sKey);
         return file;
     }
-    try {
-        mCol.Add(file, sFilename);
-    } catch (const rt::CollectionError&) {
-        // The name is already a key: the object is handed back unstored.
-    }
+    // A name that is already a key: the object is handed back unstored.
+    mCol.TryAdd(file, sFilename);
     return file;
+}
+
+std::shared_ptr<clsFile> colFiles::TryAdd(const std::string& sFilename, const std::string& sKey) {
+    auto file = std::make_shared<clsFile>(sFilename);
+    return mCol.TryAdd(file, sKey.empty() ? sFilename : sKey) ? file : nullptr;
 }
 
 std::shared_ptr<clsFile> colFiles::Item(std::int32_t position) { return mCol.Item(position); }

@@ -1,6 +1,14 @@
 // The file collection: an ordered set of file objects that can fill itself
 // by searching a folder (and on request its subtree) for a name pattern,
 // reporting progress to a sink that the caller hands in.
+//
+// How the file classes fail: a file object's properties never throw (a
+// file that cannot be reached gives fixed neutral values); a search never
+// throws for what it meets on disk, it reports each folder it could not
+// read with the system's reason (FoldersNotRead, SearchEvents::CannotRead)
+// and goes on; the collection throws rt::CollectionError for a position or
+// key that is not there and for a key given to Add that is taken, and
+// TryAdd answers a taken key with null.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +43,9 @@ public:
     // With a key: a taken key throws rt::CollectionError. Without: the name
     // is the key, and a taken name is silently not stored.
     std::shared_ptr<clsFile> Add(const std::string& sFilename, const std::string& sKey = "");
+    // Add for a caller to whom a taken key (or name) is expected: null, and
+    // nothing stored, when it is taken.
+    std::shared_ptr<clsFile> TryAdd(const std::string& sFilename, const std::string& sKey = "");
     // Position 1 to Count, or a key; rt::CollectionError when not present.
     std::shared_ptr<clsFile> Item(std::int32_t position);
     std::shared_ptr<clsFile> Item(const std::string& key);

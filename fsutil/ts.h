@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/runtime/DateValue.h"
 
 namespace ts {

@@ -8,7 +8,7 @@ set(TARNWICK_PUBLIC_HEADERS
   fileclasses/clsFile.h
   fileclasses/colFiles.h
   fsutil/ts.h
-  fsutil/mAPIConstants.h
+  platform/mAPIConstants.h
   platform/runtime/Collection.h
   platform/runtime/DateText.h
   platform/runtime/DateValue.h

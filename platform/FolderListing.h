@@ -69,6 +69,10 @@ private:
     std::vector<Entry> entries_;
 };
 
+// The "." and ".." entries, which name the folder itself and the one above
+// it, never an entry of its own.
+inline bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
+
 // A drive root ("X:\"), a share ("\\server\share\") or the root of the
 // current drive ("\"): folders that list no "." and "..".
 bool IsRootFolder(std::string_view folder);

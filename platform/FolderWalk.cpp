@@ -7,13 +7,14 @@
 namespace platform {
 
 WalkFolder::WalkFolder(WalkFolder&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), problem_(std::move(other.problem_)) {}
+    : handle_(std::exchange(other.handle_, -1)), problem_(std::move(other.problem_)), error_(other.error_) {}
 
 WalkFolder& WalkFolder::operator=(WalkFolder&& other) noexcept {
     if (this != &other) {
         Close();
         handle_ = std::exchange(other.handle_, -1);
         problem_ = std::move(other.problem_);
+        error_ = other.error_;
     }
     return *this;
 }

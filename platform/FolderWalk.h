@@ -10,9 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
 #include "platform/FolderListing.h"
 
@@ -51,8 +52,12 @@ public:
     WalkFolder OpenParent() const;
 
     bool IsOpen() const { return handle_ >= 0; }
-    // Why the folder could not be opened or read, as the system words it.
+    // Why the folder could not be opened or read, as the system words it,
+    // and as the system numbers it: errno in the generic category (POSIX),
+    // the system's error in the system category (Win32). Empty and zero
+    // while nothing has failed.
     const std::string& Problem() const { return problem_; }
+    const std::error_code& Error() const { return error_; }
 
     // Lists the folder once (see ListFolder); false when it could not be
     // read to its end, Problem() then says why.
@@ -71,6 +76,7 @@ private:
 
     std::intptr_t handle_ = -1;
     std::string problem_;
+    std::error_code error_;
 };
 
 // Search patterns prepared once for every folder of a walk: an entry is

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 
 namespace platform {
 

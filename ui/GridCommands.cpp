@@ -3,7 +3,7 @@
 #include <optional>
 #include <variant>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 
 namespace ui {
 

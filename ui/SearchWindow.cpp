@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/mdlModes.h"
 #include "ui/Design.h"
+#include "ui/mdlModes.h"
 
 namespace ui {
 

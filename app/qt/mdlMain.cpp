@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/mdlModes.h"
+#include "ui/mdlModes.h"
 
 namespace mdlMain {
 

@@ -4,8 +4,8 @@
 #include <commctrl.h>
 
 #include "app/mdlMain.h"
-#include "app/mdlModes.h"
 #include "platform/Process.h"
+#include "ui/mdlModes.h"
 #include "ui/win32/CodePage.h"
 #include "ui/win32/KeyboardCues.h"
 

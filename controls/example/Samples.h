@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 
 namespace demo {
 

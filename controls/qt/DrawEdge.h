@@ -1,7 +1,7 @@
 // Our own DrawEdge: the edge of a rectangle in up to two one-pixel rings
 // (outer, inner), each raised or sunken, on the sides the flags select, in
 // the colours of a Qt palette. Constants: BDR_*, EDGE_*, BF_* in
-// fsutil/mAPIConstants.h.
+// platform/mAPIConstants.h.
 #pragma once
 
 #include <QPalette>

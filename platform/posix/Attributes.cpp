@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/FolderListing.h"
 #include "platform/HostPaths.h"
 #include "platform/ReparseTag.h"
 #include "platform/posix/CaseMatch.h"
@@ -110,7 +111,7 @@ api::DWORD AttributesOf(mode_t targetMode, bool isLink, std::string_view nameEle
 }
 
 bool IsHiddenName(std::string_view nameElement) {
-    return !nameElement.empty() && nameElement.front() == '.' && nameElement != "." && nameElement != "..";
+    return !nameElement.empty() && nameElement.front() == '.' && !IsDotEntry(nameElement);
 }
 
 api::DWORD ParseDosAttrib(std::string_view value) {

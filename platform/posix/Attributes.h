@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 
 namespace platform::posix {
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "platform/FolderListing.h"
 #include "platform/posix/DirectoryReader.h"
 #include "platform/posix/LongPath.h"
 #include "platform/posix/Wildcard.h"
@@ -42,7 +43,7 @@ std::optional<std::string> MatchInFolder(const std::string& folder, std::string_
     DirectoryReader reader(fd.get(), buffer.get(), kReadBuffer);
     std::optional<std::string> best;
     for (DirectoryEntry entry{}; reader.Next(entry);) {
-        if (entry.name == "." || entry.name == ".." || rt::FoldText(entry.name) != wanted) continue;
+        if (IsDotEntry(entry.name) || rt::FoldText(entry.name) != wanted) continue;
         if (!best || ListedBefore(entry.name, *best)) best = std::string(entry.name);
     }
     return best;
@@ -69,7 +70,7 @@ std::optional<std::string> CaseMatchedAfter(std::string_view path, int error) {
     while (pos < path.size()) {
         const std::size_t end = std::min(path.find('/', pos), path.size());
         const std::string_view element = path.substr(pos, end - pos);
-        if (!element.empty() && element != "." && element != ".." && !Exists(done + std::string(element))) {
+        if (!element.empty() && !IsDotEntry(element) && !Exists(done + std::string(element))) {
             auto found = MatchInFolder(done, element);
             if (!found) return std::nullopt;
             done += *found;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 
 namespace platform::posix {
 

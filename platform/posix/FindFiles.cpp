@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/HostPaths.h"
 #include "platform/FolderListing.h"
 #include "platform/SearchPath.h"
@@ -119,7 +119,7 @@ bool BuildListOfResolved(std::string_view text, FindList& list) {
 bool BuildList(std::string_view text, FindList& list) {
     const auto path = platform::SplitSearchPath(text);
     if (path.pattern.empty()) return false;
-    if (!path.folder.empty() && (path.pattern == "." || path.pattern == ".."))
+    if (!path.folder.empty() && platform::IsDotEntry(path.pattern))
         return BuildListOfResolved(text, list);
     const platform::posix::UniqueFd folder(platform::posix::OpenFolder(path.folder));
     if (!folder.valid()) return false;

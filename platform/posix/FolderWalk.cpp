@@ -61,6 +61,7 @@ void WalkFolder::Close() {
 
 WalkFolder WalkFolder::Failed() {
     WalkFolder folder;
+    folder.error_ = std::error_code(errno, std::generic_category());
     folder.problem_ = std::strerror(errno);
     return folder;
 }
@@ -96,6 +97,7 @@ WalkFolder WalkFolder::OpenParent() const {
 bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
     const posix::ListPatterns patterns{pattern.prepared_->names, pattern.prepared_->skipFolders};
     if (posix::ListFolder(Fd(handle_), patterns, listDots, withFolders, out)) return true;
+    error_ = std::error_code(errno, std::generic_category());
     problem_ = std::strerror(errno);
     return false;
 }

@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <map>
 #include <utility>
 #include <vector>
 
+#include "platform/DriveMappings.h"
 #include "platform/posix/CaseMatch.h"
 #include "platform/posix/Mounts.h"
 
@@ -20,22 +19,7 @@ namespace {
 
 constexpr std::string_view kBackslashStandIn = "\xEF\x81\x9C";  // U+F05C
 
-struct Mappings {
-    std::array<std::optional<std::string>, 26> drives;
-    std::map<std::string, Share> shares;  // "SERVER\SHARE" -> share
-};
-
 using posix::CurrentDirectory;
-
-std::string UpperText(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = rt::FoldAscii(c);
-    return out;
-}
-
-int DriveIndex(char letter) {
-    return IsDriveLetter(letter) ? rt::FoldAscii(letter) - 'A' : -1;
-}
 
 // The user's home folder: $HOME, else the password database's entry.
 std::string HomeFolder() {
@@ -63,6 +47,9 @@ void AddDrivesFromEnvironment(Mappings& mappings) {
     }
 }
 
+}  // namespace
+
+// Z: is the root; TARNWICK_DRIVES adds to and overrides the defaults.
 Mappings DefaultMappings() {
     Mappings mappings;
     mappings.drives['Z' - 'A'] = "/";
@@ -73,15 +60,12 @@ Mappings DefaultMappings() {
     return mappings;
 }
 
-Mappings& State() {
-    static Mappings mappings = DefaultMappings();
-    return mappings;
-}
+namespace {
 
 // The mapped drive whose folder holds the absolute host path, the longest
 // folder winning (the first letter among equals); 0 when none holds it.
 char DriveHoldingPath(std::string_view path) {
-    return DriveHolding(State().drives, [path](const std::string& folder) { return FolderHolds(folder, path); });
+    return DriveHolding(MappingState().drives, [path](const std::string& folder) { return FolderHolds(folder, path); });
 }
 
 // Appends the elements of a Windows path text to a host path, one "/" each,
@@ -138,39 +122,21 @@ std::optional<std::string> DriveToHost(std::string_view text) {
 // True when every mapped drive is "/": the current directory then lies on
 // the first of them, wherever it is, and need not be asked for.
 bool OnlyRootMapped() {
-    for (const auto& folder : State().drives)
+    for (const auto& folder : MappingState().drives)
         if (folder && *folder != "/") return false;
     return true;
 }
 
 }  // namespace
 
-void MapDrive(char letter, const std::string& folder) {
-    const int index = DriveIndex(letter);
-    if (index < 0) return;
-    auto& slot = State().drives[static_cast<std::size_t>(index)];
-    if (folder.empty())
-        slot.reset();
-    else
-        slot = folder;
-}
-
-std::optional<std::string> DriveFolder(char letter) {
-    const int index = DriveIndex(letter);
-    if (index < 0) return std::nullopt;
-    return State().drives[static_cast<std::size_t>(index)];
-}
-
-void ResetMappings() { State() = DefaultMappings(); }
-
-void RegisterShare(const std::string& server, const std::string& share, const std::string& folder, bool remote) {
-    State().shares[UpperText(server) + '\\' + UpperText(share)] = Share{folder, remote};
-}
+// Only the layer's mappings reach the host here: an unmapped drive does not
+// exist.
+std::optional<std::string> DriveFolder(char letter) { return MappedFolder(letter); }
 
 char CurrentDrive() {
     if (OnlyRootMapped()) {
         for (std::size_t i = 0; i < 26; ++i)
-            if (State().drives[i]) return static_cast<char>('A' + i);
+            if (MappingState().drives[i]) return static_cast<char>('A' + i);
         return 0;
     }
     return DriveHoldingPath(CurrentDirectory());
@@ -178,8 +144,8 @@ char CurrentDrive() {
 
 std::optional<Share> FindShare(std::string_view server, std::string_view share) {
     if (server.empty() || share.empty()) return std::nullopt;
-    const std::string key = UpperText(server) + '\\' + UpperText(share);
-    if (auto found = State().shares.find(key); found != State().shares.end()) return found->second;
+    if (auto registered = RegisteredShare(server, share)) return registered;
+    const std::string key = ShareKey(server, share);
     for (const auto& mount : posix::ReadMounts()) {
         if (!posix::IsNetworkFileSystem(mount.type)) continue;
         std::string source = mount.source;

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
+#include "platform/FolderListing.h"
 #include "platform/HostPaths.h"
 #include "platform/posix/Attributes.h"
 #include "platform/posix/CaseMatch.h"
@@ -84,7 +85,7 @@ bool ReadEntries(int folder, const ListPatterns& patterns, bool withFolders, Fol
     DirectoryEntry entry{};
     std::string mapped;
     while (reader.Next(entry)) {
-        if (entry.name == "." || entry.name == "..") continue;
+        if (IsDotEntry(entry.name)) continue;
         std::string_view name = entry.name;
         if (name.find('\\') != std::string_view::npos) {
             mapped = ToSystemName(name);

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/LzHeader.h"
 #include "platform/posix/Files.h"
 #include "platform/posix/LongPath.h"

@@ -2,7 +2,7 @@
 // alone and treat only "\" as a separator, as the system's own do.
 #include <cstring>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/HostPaths.h"
 
 namespace api {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 
 namespace platform::posix {
 

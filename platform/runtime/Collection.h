@@ -35,8 +35,15 @@ public:
             items_.push_back(std::move(item));
             return;
         }
-        std::string folded = FoldKey(*key);
-        if (index_.count(folded) != 0) throw CollectionError("key is already in the collection: " + *key);
+        if (!TryAdd(std::move(item), *key)) throw CollectionError("key is already in the collection: " + *key);
+    }
+
+    // Appends the item under the key unless the key is present: then it
+    // stores nothing and answers false. For callers to whom a taken key is
+    // an expected outcome, not an error.
+    bool TryAdd(T item, const std::string& key) {
+        std::string folded = FoldKey(key);
+        if (index_.count(folded) != 0) return false;
         items_.push_back(std::move(item));
         try {
             keys_.resize(items_.size() - 1);
@@ -49,6 +56,7 @@ public:
             if (keys_.size() > items_.size()) keys_.resize(items_.size());
             throw;
         }
+        return true;
     }
 
     std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }

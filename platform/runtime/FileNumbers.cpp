@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/RuntimeServices.h"
 
 namespace rt {

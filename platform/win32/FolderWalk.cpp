@@ -28,10 +28,6 @@ std::string ErrorText(DWORD error) {
     return out.empty() ? "error " + std::to_string(error) : out;
 }
 
-std::string LastProblem() { return ErrorText(GetLastError()); }
-
-bool IsDots(std::string_view name) { return name == "." || name == ".."; }
-
 // Only a reparse point costs the look at its tag; a placeholder is no link.
 bool IsLink(const std::string& name, std::uint32_t attributes) {
     if ((attributes & api::FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
@@ -96,7 +92,9 @@ void WalkFolder::Close() {
 
 WalkFolder WalkFolder::Failed() {
     WalkFolder folder;
-    folder.problem_ = LastProblem();
+    const DWORD error = GetLastError();
+    folder.error_ = std::error_code(static_cast<int>(error), std::system_category());
+    folder.problem_ = ErrorText(error);
     return folder;
 }
 
@@ -141,7 +139,7 @@ static DWORD SkippedFolders(const std::string& folder, const std::vector<std::st
     for (const auto& pattern : patterns) {
         const DWORD error = ForEachEntry(folder + pattern, [&](const api::WIN32_FIND_DATAA& entry) {
             const std::string_view name(entry.cFileName);
-            if ((entry.dwFileAttributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0 && !IsDots(name)) out.emplace(name);
+            if ((entry.dwFileAttributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0 && !IsDotEntry(name)) out.emplace(name);
         });
         if (first == 0) first = error;
     }
@@ -188,7 +186,7 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
         if (text.empty()) continue;
         const DWORD error = ForEachEntry(folder + text, [&](const api::WIN32_FIND_DATAA& entry) {
             const std::string_view name(entry.cFileName);
-            if ((IsDots(name) && !listDots) || (!skipped.empty() && skipped.count(std::string(name)) != 0)) return;
+            if ((IsDotEntry(name) && !listDots) || (!skipped.empty() && skipped.count(std::string(name)) != 0)) return;
             if (remember && !matched.emplace(name).second) return;
             out.Append(name, entry.dwFileAttributes, true, entry.dwReserved0);
         });
@@ -198,7 +196,7 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
     const DWORD foldersError = !withFolders ? 0 : ForEachEntry(folder + "*", [&](const api::WIN32_FIND_DATAA& entry) {
         const std::string_view name(entry.cFileName);
         const bool folderEntry = (entry.dwFileAttributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if (!folderEntry || IsDots(name)) return;
+        if (!folderEntry || IsDotEntry(name)) return;
         const std::string key(name);
         if (matched.count(key) != 0 || skipped.count(key) != 0) return;
         out.Append(name, entry.dwFileAttributes, false, entry.dwReserved0);
@@ -206,6 +204,7 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
     out.Sort(from);
     const DWORD error = skipError != 0 ? skipError : listError != 0 ? listError : foldersError;
     if (error == 0) return true;
+    error_ = std::error_code(static_cast<int>(error), std::system_category());
     problem_ = ErrorText(error);
     return false;
 }

@@ -1,36 +1,19 @@
-// Win32 backend: the layer's own drive and share mappings over the system's
-// names. Unmapped names reach the system as they are; a mapped drive or
-// share stands for a folder of the system's, per process (unlike "subst",
-// which would change every program's drives), so tests of both backends can
-// set drives up alike.
+// Win32 backend: names through the layer's own drive and share mappings
+// (platform/DriveMappings.h). Unmapped names reach the system as they are;
+// a mapped drive or share stands for a folder of the system's, per process
+// (unlike "subst", which would change every program's drives), so tests of
+// both backends can set drives up alike.
 #include "platform/HostPaths.h"
 
-#include <array>
-#include <map>
-
+#include "platform/DriveMappings.h"
 #include "platform/win32/System.h"
 
 namespace platform {
 
+// A process starts with no mappings: the system's own drives serve.
+Mappings DefaultMappings() { return {}; }
+
 namespace {
-
-struct Mappings {
-    std::array<std::optional<std::string>, 26> drives;
-    std::map<std::string, Share> shares;  // "SERVER\SHARE" -> share
-};
-
-Mappings& State() {
-    static Mappings mappings;
-    return mappings;
-}
-
-std::string UpperText(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = rt::FoldAscii(c);
-    return out;
-}
-
-std::size_t DriveSlot(char letter) { return static_cast<std::size_t>(rt::FoldAscii(letter) - 'A'); }
 
 // Folder plus the rest of a name, with exactly one "\" between.
 std::string Join(std::string folder, std::string_view rest) {
@@ -58,40 +41,22 @@ bool MappedFolderHolds(const std::string& folder, const std::string& path) {
 
 }  // namespace
 
-void MapDrive(char letter, const std::string& folder) {
-    if (!IsDriveLetter(letter)) return;
-    auto& slot = State().drives[DriveSlot(letter)];
-    if (folder.empty())
-        slot.reset();
-    else
-        slot = folder;
-}
-
 std::optional<std::string> DriveFolder(char letter) {
-    if (!IsDriveLetter(letter)) return std::nullopt;
-    if (const auto& mapped = State().drives[DriveSlot(letter)]) return mapped;
-    if ((GetLogicalDrives() & (1u << DriveSlot(letter))) == 0) return std::nullopt;
+    if (auto mapped = MappedFolder(letter)) return mapped;
+    const int index = DriveIndex(letter);
+    if (index < 0 || (GetLogicalDrives() & (1u << index)) == 0) return std::nullopt;
     return std::string(1, rt::FoldAscii(letter)) + ":\\";
-}
-
-void ResetMappings() { State() = Mappings(); }
-
-void RegisterShare(const std::string& server, const std::string& share, const std::string& folder, bool remote) {
-    State().shares[UpperText(server) + '\\' + UpperText(share)] = Share{folder, remote};
 }
 
 char CurrentDrive() {
     const std::string cwd = CurrentDirectory();
-    char best = DriveHolding(State().drives, [&cwd](const std::string& folder) { return MappedFolderHolds(folder, cwd); });
+    char best = DriveHolding(MappingState().drives, [&cwd](const std::string& folder) { return MappedFolderHolds(folder, cwd); });
     if (best == 0 && HasDriveSpec(cwd)) best = rt::FoldAscii(cwd[0]);
     return best;
 }
 
 std::optional<Share> FindShare(std::string_view server, std::string_view share) {
-    if (server.empty() || share.empty()) return std::nullopt;
-    const auto found = State().shares.find(UpperText(server) + '\\' + UpperText(share));
-    if (found == State().shares.end()) return std::nullopt;
-    return found->second;
+    return RegisteredShare(server, share);
 }
 
 // Names the layer maps become the system's names; every other name is
@@ -103,7 +68,7 @@ std::optional<std::string> ToHostPath(std::string_view text) {
         return std::string(text);
     }
     if (HasDriveSpec(text)) {
-        const auto& mapped = State().drives[DriveSlot(text[0])];
+        const auto mapped = MappedFolder(text[0]);
         if (!mapped) return std::string(text);
         const std::string_view rest = text.substr(2);
         // "X:name" is relative to the current folder when that lies on X:.
@@ -112,8 +77,7 @@ std::optional<std::string> ToHostPath(std::string_view text) {
         return Join(*mapped, rest);
     }
     if (!text.empty() && IsPathSeparator(text[0])) {
-        const char drive = CurrentDrive();
-        if (drive != 0 && State().drives[DriveSlot(drive)]) return Join(*State().drives[DriveSlot(drive)], text);
+        if (const auto mapped = MappedFolder(CurrentDrive())) return Join(*mapped, text);
     }
     return std::string(text);
 }

@@ -1,6 +1,12 @@
-// Win32 backend: the system's own headers, for the backend's files only.
-// Our declarations use the system's names for constants, which its headers
-// define as macros: those macros go, and our constants (same values) stay.
+// The one way to include the system's headers (windows.h and the backend's
+// lzexpand.h and shlwapi.h) in a file that also sees our declarations
+// (platform/mAPIConstants.h): the backend, the Win32 front ends of the
+// window and the frame, their programs and their tests. Our declarations
+// use the system's names for constants, which its headers define as macros:
+// those macros go, and our constants (same values) stay. The front ends add
+// the further system headers they need (commctrl.h, ole2.h) after this one.
+// A file that never sees our declarations (the command line's console) may
+// include windows.h itself.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -57,4 +63,4 @@
 #undef BF_FLAT
 #undef BF_MONO
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "tests/support/Backend.h"
 
 namespace {

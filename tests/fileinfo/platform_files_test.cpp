@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "fsutil/ts.h"
 #include "platform/FolderIdentity.h"
 #include "platform/HostPaths.h"

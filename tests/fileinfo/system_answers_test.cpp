@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/HostPaths.h"
 #include "tests/support/TempTree.h"
 

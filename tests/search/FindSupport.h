@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 
 namespace findsupport {
 

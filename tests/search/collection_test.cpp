@@ -27,6 +27,15 @@ TEST(Collection, KeysIgnoreLetterCaseBeyondAscii) {
     EXPECT_EQ(collection.Item("CAFE"), "four");
 }
 
+TEST(Collection, TryAddAnswersATakenKeyWithoutThrowing) {
+    rt::Collection<std::string> collection;
+    EXPECT_TRUE(collection.TryAdd("one", "Key"));
+    EXPECT_FALSE(collection.TryAdd("two", "kEY"));
+    EXPECT_TRUE(collection.TryAdd("three", "other"));
+    EXPECT_EQ(Items(collection), (Strings{"one", "three"}));
+    EXPECT_EQ(collection.Item("OTHER"), "three");
+}
+
 TEST(Collection, RemovingKeepsPositionsAndKeysInStep) {
     rt::Collection<std::string> collection;
     collection.Add("a");
@@ -72,12 +81,19 @@ TEST(ColFiles, AddWithoutKeyStoresEachNameOnce) {
     EXPECT_EQ(second->sFilename(), "c:\\A\\B.TXT");  // handed back all the same
 }
 
-TEST(ColFiles, AddWithTakenKeyFailsAndStoresNothing) {
+TEST(ColFiles, TakenKeyThrowsOnAddAndIsAnsweredByTryAdd) {
     colFiles files;
     files.Add("C:\\one", "key");
     EXPECT_THROW(files.Add("C:\\two", "KEY"), rt::CollectionError);
+    EXPECT_EQ(files.TryAdd("C:\\two", "KEY"), nullptr);
     EXPECT_EQ(files.Count(), 1);
     EXPECT_EQ(files.Item("key")->sFilename(), "C:\\one");
+    // Without a key the name is the key, as for Add.
+    const auto named = files.TryAdd("C:\\a\\b.txt");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(files.TryAdd("c:\\A\\B.TXT"), nullptr);
+    EXPECT_EQ(files.Item("C:\\a\\b.txt"), named);
+    EXPECT_EQ(files.Count(), 2);
 }
 
 TEST(ColFiles, ItemAndRemoveByPositionAndKey) {

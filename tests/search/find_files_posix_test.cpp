@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fileclasses/clsFile.h"
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
 #include "platform/HostPaths.h"
 #include "platform/ReparseTag.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
 #include "platform/HostPaths.h"
 #include "tests/search/FindSupport.h"

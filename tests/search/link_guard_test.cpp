@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fileclasses/LinkGuard.h"
-#include "fsutil/mAPIConstants.h"
+#include "platform/mAPIConstants.h"
 #include "platform/FolderIdentity.h"
 #include "platform/FolderListing.h"
 #include "platform/FolderWalk.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/mdlMain.h"
-#include "app/mdlModes.h"
 #include "platform/runtime/AppTitle.h"
+#include "ui/mdlModes.h"
 
 namespace {
 

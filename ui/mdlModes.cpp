@@ -1,4 +1,4 @@
-#include "app/mdlModes.h"
+#include "ui/mdlModes.h"
 
 #include "platform/runtime/AppTitle.h"
 

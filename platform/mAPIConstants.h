@@ -1,11 +1,21 @@
 // Our own declarations of the operating-system functions, records and
 // constants that Tarnwick calls, under their Windows names. Nothing here is
 // copied from a platform header: each declaration says what our code passes
-// and relies on. The implementations live in platform/ (a POSIX backend now;
-// a Win32 backend that forwards to the real functions later).
+// and relies on. The implementations live beside it in platform/: posix/,
+// and win32/, which forwards to the real functions.
 //
 // Texts are single-byte, NUL-terminated, in the system code page (UTF-8 on
 // Linux) and are never re-encoded on the way through.
+//
+// How the layer fails: a function declared here fails as the Windows
+// function of its name does, by its return value (FALSE,
+// INVALID_HANDLE_VALUE, HFILE_ERROR, INVALID_FILE_ATTRIBUTES, 0), and never
+// throws. The layer's own services answer nullopt for what is not there
+// (a drive's folder, a file's facts); a folder of the one-pass walk keeps
+// the system's error code beside its words (WalkFolder::Error, Problem).
+// Only the run time's collection throws (rt::CollectionError), for a
+// position or key that is not there and for a key taken on Add; a caller
+// to whom a taken key is no error uses TryAdd.
 #pragma once
 
 #include <cstddef>
