@@ -28,18 +28,56 @@ def folder_count(files):
     return max(1, files // 14)
 
 
+class Weights:
+    """Whole-number weights whose running sums are found in O(log n) (a
+    Fenwick tree): a draw costs what it costs rng.choices without summing
+    every weight again, and picks exactly the folder rng.choices picks."""
+
+    def __init__(self, capacity):
+        self.tree = [0] * (capacity + 1)
+        self.size = 0
+        self.total = 0
+        self.top = 1 << capacity.bit_length()
+
+    def add(self, index, amount):
+        self.total += amount
+        i = index + 1
+        while i < len(self.tree):
+            self.tree[i] += amount
+            i += i & -i
+
+    def append(self, amount):
+        self.size += 1
+        self.add(self.size - 1, amount)
+
+    def draw(self, rng):
+        """The first index whose running sum exceeds random() * total, as
+        rng.choices bisects its running sums."""
+        x = rng.random() * float(self.total)
+        pos, running, step = 0, 0, self.top
+        while step:
+            nxt = pos + step
+            if nxt <= self.size and running + self.tree[nxt] <= x:
+                pos = nxt
+                running += self.tree[nxt]
+            step >>= 1
+        return min(pos, self.size - 1)
+
+
 def build_folders(rng, count):
     """Parent index of each folder (folder 0 is the root) and its depth."""
-    parents, depths, weights = [-1], [0], [1.0]
+    parents, depths = [-1], [0]
+    weights = Weights(count)
+    weights.append(1)
     for _ in range(1, count):
         while True:
-            parent = rng.choices(range(len(parents)), weights=weights)[0]
+            parent = weights.draw(rng)
             if depths[parent] < 8:
                 break
         parents.append(parent)
         depths.append(depths[parent] + 1)
-        weights.append(1.0)
-        weights[parent] += 1.0
+        weights.append(1)
+        weights.add(parent, 1)
     return parents, depths
 
 
