@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,8 +14,8 @@
 #include "platform/HostPaths.h"
 #include "platform/posix/Attributes.h"
 #include "platform/posix/CaseMatch.h"
-#include "platform/posix/DriveTypeTable.h"
 #include "platform/posix/LongPath.h"
+#include "platform/posix/MountFactsTable.h"
 #include "platform/posix/Volumes.h"
 #include "platform/runtime/DateValue.h"
 
@@ -76,8 +75,8 @@ namespace {
 
 bool IsHandle(api::HANDLE handle) { return handle > 0 && handle <= INT_MAX; }
 
-// What the statx of an open asks: the facts of the handle record and the
-// mount, for the drive-type table.
+// What the statx of an open or a handle query asks: the facts of the
+// handle record and the mount, for the table of the volumes' facts.
 constexpr unsigned kOpenFacts = STATX_BASIC_STATS | STATX_BTIME | STATX_MNT_ID_UNIQUE;
 
 // A descriptor that reaches the name without opening what it names; links
@@ -191,8 +190,8 @@ HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uSt
         lpReOpenBuff->nErrCode = static_cast<WORD>(error);
         return HFILE_ERROR;
     }
-    const bool fixed = !platform::posix::OnRemoteShare(lpFileName) &&
-                       platform::posix::DriveTypeTable::Shared().Of(fd, reached) == DRIVE_FIXED;
+    const auto mount = platform::posix::MountFactsTable::Shared().Of(fd, reached);
+    const bool fixed = !platform::posix::OnRemoteShare(lpFileName) && mount && mount->driveType == DRIVE_FIXED;
     lpReOpenBuff->fFixedDisk = fixed ? 1 : 0;
     lpReOpenBuff->nErrCode = 0;
     platform::posix::KeepOpenedFacts(fd, reached);
@@ -209,13 +208,11 @@ BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFile
     if (lpFileInformation == nullptr || !platform::posix::IsHandle(hFile)) return FALSE;
     const int fd = static_cast<int>(hFile);
     struct statx info {};
-    struct statfs fs {};
     if (!platform::posix::TakeOpenedFacts(fd, info) &&
-        statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
+        statx(fd, "", AT_EMPTY_PATH, platform::posix::kOpenFacts, &info) != 0)
         return FALSE;
-    // Asked every time: a mounted ext4 can change its serial with no change
-    // of the mount table, so no table of serials would stay true.
-    if (fstatfs(fd, &fs) != 0) return FALSE;
+    const auto mount = platform::posix::MountFactsTable::Shared().Of(fd, info);
+    if (!mount) return FALSE;
     BY_HANDLE_FILE_INFORMATION& out = *lpFileInformation;
     // What the mode alone says: the hidden and system bits would cost a
     // name and an extended-attribute read per call, and no caller reads them.
@@ -223,8 +220,7 @@ BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFile
     out.ftCreationTime = platform::posix::CreationTime(info);
     out.ftLastAccessTime = platform::posix::FileTimeFromUnix(info.stx_atime.tv_sec, info.stx_atime.tv_nsec);
     out.ftLastWriteTime = platform::posix::FileTimeFromUnix(info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
-    out.dwVolumeSerialNumber = platform::posix::VolumeSerialFromFsid(static_cast<std::uint32_t>(fs.f_fsid.__val[0]),
-                                                                     static_cast<std::uint32_t>(fs.f_fsid.__val[1]));
+    out.dwVolumeSerialNumber = mount->serial;
     out.nFileSizeHigh = static_cast<DWORD>(info.stx_size >> 32);
     out.nFileSizeLow = static_cast<DWORD>(info.stx_size & 0xFFFFFFFFu);
     out.nNumberOfLinks = info.stx_nlink;

@@ -17,6 +17,7 @@
 
 #include "platform/HostPaths.h"
 #include "platform/posix/LongPath.h"
+#include "platform/posix/MountFactsTable.h"
 #include "platform/posix/Mounts.h"
 
 namespace platform::posix {
@@ -91,6 +92,11 @@ std::optional<HostRoot> ShareRoot(std::string_view text) {
     return HostRoot{found->folder, found->remote};
 }
 
+api::DWORD SerialOf(const struct statfs& fs) {
+    return VolumeSerialFromFsid(static_cast<std::uint32_t>(fs.f_fsid.__val[0]),
+                                static_cast<std::uint32_t>(fs.f_fsid.__val[1]));
+}
+
 std::string UpToNul(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
 std::string VolumeLabel(const std::string& folder) {
@@ -117,16 +123,20 @@ struct VolumeFacts {
 };
 
 std::optional<VolumeFacts> ReadVolumeFacts(const std::string& folder) {
-    struct stat info {};
+    const UniqueFd fd(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct statx info {};
     struct statfs fs {};
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || statfs(folder.c_str(), &fs) != 0)
+    if (!fd.valid() || statx(fd.get(), "", AT_EMPTY_PATH, STATX_TYPE | STATX_MNT_ID_UNIQUE, &info) != 0 ||
+        fstatfs(fd.get(), &fs) != 0)
         return std::nullopt;
+    // The serial from the table the handle records read, so that the two always agree.
+    const auto volume = MountFactsTable::Shared().Of(fd.get(), info);
+    if (!volume) return std::nullopt;
     VolumeFacts facts;
     const auto mount = MountContaining(folder);
     facts.type = mount ? mount->type : std::string(FileSystemNameOfMagic(static_cast<std::uint64_t>(fs.f_type)));
     facts.label = VolumeLabel(folder);
-    facts.serial = VolumeSerialFromFsid(static_cast<std::uint32_t>(fs.f_fsid.__val[0]),
-                                        static_cast<std::uint32_t>(fs.f_fsid.__val[1]));
+    facts.serial = volume->serial;
     facts.maxComponent = static_cast<api::DWORD>(fs.f_namelen);
     facts.flags = VolumeFlags(facts.type, (fs.f_flags & ST_RDONLY) != 0);
     return facts;
@@ -162,15 +172,24 @@ std::string_view FileSystemNameOfMagic(std::uint64_t magic) {
 
 api::DWORD VolumeSerialFromFsid(std::uint32_t first, std::uint32_t second) { return first ^ second; }
 
-std::uint32_t DriveTypeOfDescriptor(int fd) {
+std::optional<MountFacts> MountFactsOfDescriptor(int fd) {
     struct statfs fs {};
-    if (fstatfs(fd, &fs) != 0) return api::DRIVE_NO_ROOT_DIR;
+    if (fstatfs(fd, &fs) != 0) return std::nullopt;
+    MountFacts facts;
+    facts.serial = SerialOf(fs);
     const auto magic = static_cast<std::uint64_t>(fs.f_type);
     const std::string type = TypeForDriveType(magic, magic == FUSE_SUPER_MAGIC ? MountOfDescriptor(fd) : std::nullopt);
-    if (!type.empty()) return DriveTypeOfFileSystem(type, false);
     struct statx info {};
-    if (statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &info) != 0) return api::DRIVE_FIXED;
-    return DriveTypeOfFileSystem(type, IsRemovableDevice(info.stx_dev_major, info.stx_dev_minor));
+    if (!type.empty() || statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &info) != 0)
+        facts.driveType = DriveTypeOfFileSystem(type, false);
+    else
+        facts.driveType = DriveTypeOfFileSystem(type, IsRemovableDevice(info.stx_dev_major, info.stx_dev_minor));
+    return facts;
+}
+
+std::uint32_t DriveTypeOfDescriptor(int fd) {
+    const auto facts = MountFactsOfDescriptor(fd);
+    return facts ? facts->driveType : api::DRIVE_NO_ROOT_DIR;
 }
 
 std::uint32_t DriveTypeOfPath(const std::string& hostPath) {

@@ -24,6 +24,15 @@ std::string_view FileSystemNameOfMagic(std::uint64_t magic);
 // the id that statfs gives for it.
 api::DWORD VolumeSerialFromFsid(std::uint32_t first, std::uint32_t second);
 
+// What a handle's record and OpenFile tell of the volume of a file.
+struct MountFacts {
+    std::uint32_t driveType = api::DRIVE_NO_ROOT_DIR;  // api::DRIVE_*
+    api::DWORD serial = 0;
+};
+// The facts of the volume that holds an open file, from one fstatfs;
+// nullopt when the volume cannot be asked.
+std::optional<MountFacts> MountFactsOfDescriptor(int fd);
+
 // The drive type of the volume that holds an open file, or a host path;
 // DRIVE_NO_ROOT_DIR when the path cannot be reached.
 std::uint32_t DriveTypeOfDescriptor(int fd);

@@ -25,7 +25,7 @@
 #include "platform/HostPaths.h"
 #include "platform/posix/Files.h"
 #include "platform/posix/Attributes.h"
-#include "platform/posix/DriveTypeTable.h"
+#include "platform/posix/MountFactsTable.h"
 #include "platform/posix/Mounts.h"
 #include "platform/posix/Volumes.h"
 #include "platform/runtime/FileNumbers.h"
@@ -253,49 +253,57 @@ bool PrivateMountNamespace() {
     return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
-// The table's answer for a file, asked as OpenFile asks it: the mount id of
-// the given kind from a statx of a path-only descriptor.
-std::uint32_t TableAnswer(platform::posix::DriveTypeTable& table, const fs::path& file, unsigned idKind,
-                          std::uint32_t& fresh) {
+using platform::posix::MountFacts;
+
+bool operator==(const MountFacts& a, const MountFacts& b) { return a.driveType == b.driveType && a.serial == b.serial; }
+
+// The table's answer for a file, asked as OpenFile asks it (the mount id of
+// the given kind from a statx of a path-only descriptor), and beside it
+// what the file system answers at that moment.
+MountFacts TableAnswer(platform::posix::MountFactsTable& table, const fs::path& file, unsigned idKind,
+                       MountFacts& fresh) {
     const platform::posix::UniqueFd fd(open(file.c_str(), O_PATH | O_CLOEXEC));
     struct statx info {};
-    if (!fd.valid() || statx(fd.get(), "", AT_EMPTY_PATH, STATX_TYPE | idKind, &info) != 0) return 0;
-    fresh = platform::posix::DriveTypeOfDescriptor(fd.get());
-    return table.Of(fd.get(), info);
+    if (!fd.valid() || statx(fd.get(), "", AT_EMPTY_PATH, STATX_TYPE | idKind, &info) != 0) return {};
+    fresh = platform::posix::MountFactsOfDescriptor(fd.get()).value_or(MountFacts{});
+    return table.Of(fd.get(), info).value_or(MountFacts{});
 }
 
 // In a child with its own mounts: a folder covered by a tmpfs, then instead
 // by an overlay of two folders on disk, which gets the freed device number
 // again (and on kernels before 6.8 the freed mount id too). 0 when the
 // watch and the table follow; 77 when no such mount can be made here.
-int DriveTypesAcrossMounts(const fs::path& over, const fs::path& lower) {
+int VolumeFactsAcrossMounts(const fs::path& over, const fs::path& lower) {
     if (!PrivateMountNamespace()) return 77;
     platform::posix::MountTableWatch watch;
     if (!watch.watching() || watch.Changed()) return 6;
     const std::string layers = "lowerdir=" + (lower / "a").string() + ":" + (lower / "b").string();
     for (const unsigned idKind : {STATX_MNT_ID, STATX_MNT_ID_UNIQUE}) {
-        platform::posix::DriveTypeTable table;
-        std::uint32_t fresh = 0;
-        if (TableAnswer(table, over, idKind, fresh) != fresh) return 1;
+        platform::posix::MountFactsTable table;
+        MountFacts fresh;
+        if (!(TableAnswer(table, over, idKind, fresh) == fresh)) return 1;
+        const MountFacts disk = fresh;
         if (mount("tarnwick-test", over.c_str(), "tmpfs", 0, nullptr) != 0) return 77;
         if (!watch.Changed() || watch.Changed()) return 6;
-        if (TableAnswer(table, over, idKind, fresh) != api::DRIVE_RAMDISK || fresh != api::DRIVE_RAMDISK) return 2;
+        if (!(TableAnswer(table, over, idKind, fresh) == fresh) || fresh.driveType != api::DRIVE_RAMDISK ||
+            fresh.serial == disk.serial)
+            return 2;
         if (umount(over.c_str()) != 0) return 3;
         if (mount("tarnwick-test", over.c_str(), "overlay", MS_RDONLY, layers.c_str()) != 0) return 77;
-        if (TableAnswer(table, over, idKind, fresh) != fresh || fresh == api::DRIVE_RAMDISK) return 4;
+        if (!(TableAnswer(table, over, idKind, fresh) == fresh) || fresh.driveType == api::DRIVE_RAMDISK) return 4;
         if (umount(over.c_str()) != 0) return 3;
     }
     return 0;
 }
 
-TEST_F(PlatformFiles, DriveTypesFollowMountChanges) {
+TEST_F(PlatformFiles, VolumeFactsFollowMountChanges) {
     tree.Add("over/");
     tree.Add("lower/a/f");
     tree.Add("lower/b/");
     if (platform::posix::DriveTypeOfPath(tree.root().string()) == api::DRIVE_RAMDISK)
         GTEST_SKIP() << "the temporary folder is itself in memory: a tmpfs over it changes no drive type";
     const pid_t child = fork();
-    if (child == 0) _exit(DriveTypesAcrossMounts(tree.path("over"), tree.path("lower")));
+    if (child == 0) _exit(VolumeFactsAcrossMounts(tree.path("over"), tree.path("lower")));
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
