@@ -7,6 +7,11 @@ namespace search {
 namespace {
 
 constexpr int kSpins = 256;
+// The batch that wakes a helper that has caught up. The walk queues up to
+// 8,192 files or 128 folders before it writes rows, so a batch comes long
+// before the search reaches the files queued last.
+constexpr std::size_t kWakeFiles = 256;
+constexpr std::size_t kWakeFolders = 16;
 
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -29,37 +34,52 @@ FactsAhead::~FactsAhead() {
 
 std::shared_ptr<FactsAhead::Folder> FactsAhead::Offer(const platform::WalkFolder& folder,
                                                       std::vector<std::string_view> names) {
-    auto offered = std::make_shared<Folder>(folder, std::move(names));
+    auto offered = std::make_shared<Folder>(folder, std::move(names), asked_);
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         offered_.push_back(offered);
+        offeredFiles_ += offered->names_.size();
+        wake = idle_ && Worth();
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
     return offered;
 }
 
 void FactsAhead::Retire(const std::shared_ptr<Folder>& folder) {
     std::lock_guard lock(mutex_);
+    Forget(folder);
+}
+
+bool FactsAhead::Worth() const { return offeredFiles_ >= kWakeFiles || offered_.size() >= kWakeFolders; }
+
+void FactsAhead::Forget(const std::shared_ptr<Folder>& folder) {
     const auto found = std::find(offered_.begin(), offered_.end(), folder);
-    if (found != offered_.end()) offered_.erase(found);
+    if (found == offered_.end()) return;
+    offeredFiles_ -= folder->names_.size();
+    offered_.erase(found);
 }
 
 void FactsAhead::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !offered_.empty(); });
+        idle_ = true;
+        wake_.wait(lock, [this] { return stop_ || Worth(); });
+        idle_ = false;
+        while (!stop_ && !offered_.empty()) {
+            const std::shared_ptr<Folder> folder = offered_.front();
+            lock.unlock();
+            folder->AskBackward(stop_);
+            lock.lock();
+            Forget(folder);
+        }
         if (stop_) return;
-        const std::shared_ptr<Folder> folder = offered_.front();
-        lock.unlock();
-        folder->AskBackward(stop_);
-        lock.lock();
-        const auto found = std::find(offered_.begin(), offered_.end(), folder);
-        if (found != offered_.end()) offered_.erase(found);
     }
 }
 
-FactsAhead::Folder::Folder(const platform::WalkFolder& folder, std::vector<std::string_view> names)
+FactsAhead::Folder::Folder(const platform::WalkFolder& folder, std::vector<std::string_view> names, Asked& asked)
     : folder_(folder),
+      asked_(asked),
       names_(std::move(names)),
       states_(std::make_unique<std::atomic<unsigned char>[]>(names_.size())),
       facts_(names_.size()) {}
@@ -70,20 +90,24 @@ void FactsAhead::Folder::AskBackward(const std::atomic<bool>& stop) {
         // The search takes files from the first on: below one it took, it took all.
         if (!states_[k - 1].compare_exchange_strong(state, kAsking)) return;
         facts_[k - 1] = folder_.Facts(names_[k - 1]);
-        states_[k - 1].store(kAsked, std::memory_order_release);
+        if (states_[k - 1].exchange(kAsked, std::memory_order_acq_rel) != kAwaited) continue;
+        // Taking the lock orders the wake after the search's last look.
+        { std::lock_guard lock(asked_.mutex); }
+        asked_.done.notify_all();
     }
 }
 
 void FactsAhead::Folder::AwaitAsked(std::size_t k, unsigned char state) const {
-    // The helper is a few microseconds from done: wait on the core a
-    // little before giving it away.
-    for (int spins = 0; state == kAsking; ++spins) {
-        if (spins < kSpins)
-            Pause();
-        else
-            std::this_thread::yield();
+    // The helper is a few microseconds from done when the facts are in the
+    // caches: wait on the core a little before sleeping.
+    for (int spins = 0; state == kAsking && spins < kSpins; ++spins) {
+        Pause();
         state = states_[k].load(std::memory_order_acquire);
     }
+    if (state != kAsking && state != kAwaited) return;
+    std::unique_lock lock(asked_.mutex);
+    states_[k].compare_exchange_strong(state, kAwaited, std::memory_order_acq_rel);
+    asked_.done.wait(lock, [&] { return states_[k].load(std::memory_order_acquire) == kAsked; });
 }
 
 const std::optional<platform::FileFacts>* FactsAhead::Folder::Take(std::size_t k) {

@@ -51,8 +51,9 @@ TEST(SearchTree, MultiByteNamesKeepTheRestOfTheirFolder) {
 }
 
 // With the facts asked ahead the walk runs ahead of the rows, by more
-// folders than it queues at once here: the rows, their order and their
-// facts must be those of the plain walk.
+// folders than it queues at once here and more files than wake the helper:
+// the rows, their order and their facts must be those of the plain walk,
+// also when the search stops while the helper is busy.
 TEST(SearchTree, FactsAskedAheadKeepTheRowsAndTheirOrder) {
     TempTree tree;
     for (int i = 0; i < 300; ++i) {
@@ -68,6 +69,13 @@ TEST(SearchTree, FactsAskedAheadKeepTheRowsAndTheirOrder) {
     EXPECT_EQ(plain.files.size(), 600u);
     EXPECT_EQ(ahead.files, plain.files);
     EXPECT_EQ(ahead.sizes, plain.sizes);
+
+    const int before = testsupport::OpenDescriptorCount();
+    Recorder stopped;
+    stopped.stopAfter = 100;
+    EXPECT_EQ(Search("X:\\*.mp3", stopped, false, true), search::SearchEnd::Stopped);
+    EXPECT_EQ(stopped.sizes, std::vector<std::int64_t>(plain.sizes.begin(), plain.sizes.begin() + 100));
+    EXPECT_EQ(testsupport::OpenDescriptorCount(), before);
 }
 
 // A skipped folder is never read (never entered), at any depth and in any
