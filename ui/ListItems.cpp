@@ -19,11 +19,13 @@ void CheckPosition(std::int32_t position, std::size_t count) {
 }
 
 // "KEY" and the number, as the window numbers its rows.
-bool IsNumberedKey(std::string_view key, std::size_t number) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return key.size() == 3 + static_cast<std::size_t>(end - digits) && key.starts_with("KEY") &&
-           key.substr(3) == std::string_view(digits, static_cast<std::size_t>(end - digits));
+// n when the key is "KEY" and n as written by to_chars (no sign, no
+// leading zero), else 0.
+std::size_t KeyNumber(std::string_view key) {
+    if (key.size() < 4 || !key.starts_with("KEY") || key[3] == '0') return 0;
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(key.data() + 3, key.data() + key.size(), number);
+    return error == std::errc() && end == key.data() + key.size() ? number : 0;
 }
 
 std::uint64_t ToBits(TextStore::Ref ref) { return (std::uint64_t{ref.block} << 32) | ref.at; }
@@ -68,9 +70,12 @@ std::size_t ListRows::AddRow(std::string_view key, std::string_view text) {
     if (rows_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw ListViewError("the grid is full");
     const auto offset = static_cast<std::uint32_t>(rows_.size());
+    if (!key.empty() && KeyTaken(key)) throw ListViewError("Key is not unique in collection: " + std::string(key));
+    // A row's own number is neither stored nor indexed: the row's place says it.
+    const bool numbered = KeyNumber(key) == std::size_t{offset} + 1;
     Slot slot;
     slot.key.block = kNumberedKey;
-    if (!IsNumberedKey(key, std::size_t{offset} + 1)) slot.key = texts_.Add(key);
+    if (!numbered) slot.key = texts_.Add(key);
     slot.text = texts_.Add(text);
     // Room for the further columns at once, rather than moving cell by cell.
     slot.firstCell = static_cast<std::uint32_t>(kinds_.size());
@@ -80,10 +85,7 @@ std::size_t ListRows::AddRow(std::string_view key, std::string_view text) {
         values_.push_back(0);
     }
     rows_.push_back(slot);
-    if (!key.empty() && !keys_.Insert(key, offset, [this](std::uint32_t row) { return KeyAt(row); })) {
-        rows_.pop_back();
-        throw ListViewError("Key is not unique in collection: " + std::string(key));
-    }
+    if (!key.empty() && !numbered) keys_.Insert(key, offset, [this](std::uint32_t row) { return KeyAt(row); });
     RowAdded(offset);
     return offset;
 }
@@ -126,6 +128,12 @@ void ListRows::AddCell(std::size_t row, const CellValue& value) {
     }
     ++slot.cellCount;
     CellAdded(row, slot.cellCount);
+}
+
+bool ListRows::KeyTaken(std::string_view key) const {
+    const std::size_t number = KeyNumber(key);
+    if (number > 0 && number <= rows_.size() && rows_[number - 1].key.block == kNumberedKey) return true;
+    return keys_.Contains(key, [this](std::uint32_t row) { return KeyAt(row); });
 }
 
 std::string ListRows::KeyAt(std::size_t offset) const {

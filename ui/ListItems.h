@@ -8,9 +8,9 @@
 // A row costs about a hundred bytes: its texts lie one after another in
 // blocks that never move, a text cell equal to the same cell of the row
 // before it (a folder shared by its files) is held once, a key that is
-// "KEY" and the row's number is not stored at all, and cells are eight
-// bytes and a kind. Nothing grows by copying, so filling the last row
-// needs no room for a second copy of the others.
+// "KEY" and the row's number is neither stored nor indexed, and cells are
+// eight bytes and a kind. Nothing grows by copying, so filling the last
+// row needs no room for a second copy of the others.
 #pragma once
 
 #include <cstdint>
@@ -128,6 +128,7 @@ private:
     };
     // In place of a key's Ref: the key is "KEY" and the row's offset + 1.
     static constexpr std::uint32_t kNumberedKey = 0xFFFFFFFF;
+    bool KeyTaken(std::string_view key) const;
     // A cell's kind: 0 for a slot not filled, else CellView's index + 1.
     enum Kind : std::uint8_t { kNone, kText, kNumber, kDate };
 
