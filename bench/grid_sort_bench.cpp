@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QTreeView>
+#include <QTableView>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -59,7 +59,7 @@ void GridSort(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     Fill(window, static_cast<std::int32_t>(state.range(0)));
     const double fill = Seconds(std::chrono::steady_clock::now() - start);
-    QTreeView* view = window.listFiles().widget();
+    QTableView* view = window.listFiles().widget();
     const int column = static_cast<int>(state.range(1));
     double sorting = 0;
     for (auto _ : state) {

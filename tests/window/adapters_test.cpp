@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QTreeView>
+#include <QTableView>
 #include <chrono>
 #include <cmath>
 #include <limits>

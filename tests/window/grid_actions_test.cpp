@@ -14,10 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
-#include <QTreeView>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -71,8 +71,8 @@ protected:
         QTest::mouseClick(window.cmdSearch(), Qt::LeftButton);
         QApplication::processEvents();
     }
-    QTreeView* View() { return window.listFiles().widget(); }
-    QHeaderView* Header() { return View()->header(); }
+    QTableView* View() { return window.listFiles().widget(); }
+    QHeaderView* Header() { return View()->horizontalHeader(); }
     void ClickHeader(int section) {
         const QPoint at(Header()->sectionViewportPosition(section) + Header()->sectionSize(section) / 2,
                         Header()->height() / 2);
@@ -178,6 +178,49 @@ TEST_F(GridActionsTest, RowsAnnounceTheirFiveCellsToScreenReaders) {
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(QAccessible::Name), View()->model()->index(1, column).data().toString());
         EXPECT_FALSE(cell->text(QAccessible::Name).isEmpty());
+    }
+}
+
+// The grid reads as a list: typing the start of a name picks its row, and
+// Tab leaves for the next control instead of stepping along the cells.
+TEST_F(GridActionsTest, TypingPicksARowByNameAndTabLeavesTheGrid) {
+    Search("*.mp3");
+    ClickHeader(0);  // a, b, C
+    Select({0});
+    QTest::keyClicks(View(), "c");
+    EXPECT_EQ(View()->currentIndex().row(), 2);
+    const QModelIndexList selected = View()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), 2);
+
+    QTest::keyClick(View(), Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), window.cmdSearch());
+}
+
+// Every row is one line of the grid's own font high, the height a cell of
+// it asks for, and follows that font when it changes.
+TEST_F(GridActionsTest, RowsAreOneLineOfTheGridsFontHigh) {
+    Search("*.mp3");
+    const auto cellHeight = [this] {
+        QStyleOptionViewItem option;
+        option.initFrom(View());
+        option.widget = View();
+        option.font = View()->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        return View()->itemDelegate()->sizeHint(option, View()->model()->index(0, 0)).height();
+    };
+    for (const int points : {0, 20}) {
+        SCOPED_TRACE(points);
+        if (points != 0) {
+            QFont larger = View()->font();
+            larger.setPointSize(points);
+            View()->setFont(larger);
+        }
+        const int line = QFontMetrics(View()->font()).height();
+        const int height = cellHeight();
+        EXPECT_GE(height, line);
+        EXPECT_LT(height, 2 * line);
+        for (int row = 0; row < View()->model()->rowCount(); ++row) EXPECT_EQ(View()->rowHeight(row), height) << row;
     }
 }
 

@@ -9,9 +9,9 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeView>
 
 #include "ui/qt/AppIcon.h"
 #include "ui/qt/Fonts.h"
@@ -134,7 +134,7 @@ TEST_F(WindowLayout, ControlsStartWithTheirDesignedSettings) {
     ASSERT_EQ(model->columnCount(), headers.size());
     for (int column = 0; column < headers.size(); ++column) {
         EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(), headers[column]);
-        EXPECT_EQ(window.listFiles().widget()->header()->sectionSize(column), Px(1440));
+        EXPECT_EQ(window.listFiles().widget()->horizontalHeader()->sectionSize(column), Px(1440));
         const int alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
         EXPECT_EQ((alignment & Qt::AlignRight) != 0, column == 2);
     }

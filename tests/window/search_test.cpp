@@ -14,9 +14,9 @@
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QMimeData>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeView>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
@@ -109,13 +109,13 @@ public:
         window.gridActions().UseDesktop(std::move(desktop));
     }
     void ClickHeader(int section) override {
-        QHeaderView* header = View()->header();
+        QHeaderView* header = View()->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
                         header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
     ui::GridSort SortShown() override {
-        const QHeaderView* header = View()->header();
+        const QHeaderView* header = View()->horizontalHeader();
         if (header->sortIndicatorSection() < 0) return {};
         return {header->sortIndicatorSection(), header->sortIndicatorOrder() == Qt::DescendingOrder};
     }
@@ -177,7 +177,7 @@ public:
         return tips != nullptr && tips->IsCutOff(option, index) ? index.data().toString().toStdString() : "";
     }
 
-    QTreeView* View() { return window.listFiles().widget(); }
+    QTableView* View() { return window.listFiles().widget(); }
     frmTestFileSearch window;
 
 private:

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
-#include <QTreeView>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(SortedGridTest, SelectionFollowsItsRowsAndLateRowsAndCellsReachTheView) {
-    QTreeView* view = grid.widget();
+    QTableView* view = grid.widget();
     view->selectionModel()->select(sorted->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     view->sortByColumn(1, Qt::DescendingOrder);
     EXPECT_EQ(Shown(), (QStringList{"b", "c", "A"}));
@@ -62,7 +62,7 @@ TEST_F(SortedGridTest, SelectionFollowsItsRowsAndLateRowsAndCellsReachTheView) {
 
     view->sortByColumn(0, Qt::AscendingOrder);
     EXPECT_EQ(Shown(), (QStringList{"A", "a0", "b", "c", "late"}));
-    view->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     EXPECT_EQ(Shown(), (QStringList{"b", "A", "c", "a0", "late"}));
     grid.ListItems().Clear();
     EXPECT_EQ(sorted->rowCount(), 0);

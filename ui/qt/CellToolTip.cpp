@@ -18,6 +18,12 @@ bool CellToolTip::IsCutOff(const QStyleOptionViewItem& option, const QModelIndex
     return cell.fontMetrics.horizontalAdvance(cell.text) > room.width() - 2 * margin;
 }
 
+void CellToolTip::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    cell.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, cell, index);
+}
+
 bool CellToolTip::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                             const QModelIndex& index) {
     if (event == nullptr || event->type() != QEvent::ToolTip || !index.isValid())

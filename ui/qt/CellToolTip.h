@@ -1,5 +1,6 @@
 // A grid cell whose text the column cuts off shows its whole text as a tool
-// tip; a cell that shows all of it has none.
+// tip; a cell that shows all of it has none. Cells draw no focus frame of
+// their own: the grid draws one round the whole current row.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -14,6 +15,8 @@ public:
 
     // Whether the cell's text is wider than the room its column gives it.
     bool IsCutOff(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;

@@ -7,7 +7,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
-#include <QTreeView>
+#include <QTableView>
 #include <algorithm>
 
 #include "ui/GridOrder.h"
@@ -77,7 +77,7 @@ void GridActions::MakeSortMenu() {
 }
 
 void GridActions::SortBy(int column) {
-    const QHeaderView* header = view_->header();
+    const QHeaderView* header = view_->horizontalHeader();
     const GridSort next = NextSort({header->sortIndicatorSection(), header->sortIndicatorOrder() == Qt::DescendingOrder},
                                    column);
     view_->sortByColumn(column, next.descending ? Qt::DescendingOrder : Qt::AscendingOrder);

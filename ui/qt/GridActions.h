@@ -20,7 +20,7 @@ class QMenu;
 class QMimeData;
 class QModelIndex;
 class QPoint;
-class QTreeView;
+class QTableView;
 
 namespace ui {
 
@@ -73,7 +73,7 @@ private:
     void ShowMenu(const QPoint& at);
     std::vector<std::string> Headers() const;
 
-    QTreeView* view_;
+    QTableView* view_;
     ListViewModel* model_;
     SortedGrid& sorted_;
     std::unique_ptr<DesktopServices> desktop_;

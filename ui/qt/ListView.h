@@ -1,8 +1,12 @@
-// The report grid over a Qt tree view showing the rows' table model:
+// The report grid over a Qt table view showing the rows' table model:
 // columns with headers, widths and alignment, rows through ListItems.
+//
+// A table view rather than a tree view: a tree view keeps a record of about
+// 40 bytes for every row even of a flat list, where a table view keeps only
+// its row header's entry of 8 bytes (hidden here, but still kept).
 #pragma once
 
-#include <QTreeView>
+#include <QTableView>
 #include <string>
 
 #include "ui/qt/Controls.h"
@@ -10,7 +14,7 @@
 
 namespace ui {
 
-class ListView : public WidgetControl<IListView, QTreeView> {
+class ListView : public WidgetControl<IListView, QTableView> {
 public:
     explicit ListView(QWidget* parent);
 

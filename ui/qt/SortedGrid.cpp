@@ -1,7 +1,7 @@
 #include "ui/qt/SortedGrid.h"
 
 #include <QHeaderView>
-#include <QTreeView>
+#include <QTableView>
 #include <algorithm>
 
 #include "ui/GridOrder.h"
@@ -9,11 +9,11 @@
 namespace ui {
 
 
-SortedGrid::SortedGrid(QTreeView* view, ListViewModel* model) : QAbstractProxyModel(view), view_(view), model_(model) {
+SortedGrid::SortedGrid(QTableView* view, ListViewModel* model) : QAbstractProxyModel(view), view_(view), model_(model) {
     setSourceModel(model);
     Forward();
     view->setModel(this);
-    view->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->setSortingEnabled(true);
 }
 
@@ -39,7 +39,7 @@ void SortedGrid::Forward() {
     connect(model_, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
 }
 
-void SortedGrid::ShowCollectionOrder() { view_->header()->setSortIndicator(-1, Qt::AscendingOrder); }
+void SortedGrid::ShowCollectionOrder() { view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); }
 
 // Rows added to a sorted view go at its end, as they were appended.
 void SortedGrid::SourceRowsInserted(int first, int last) {

@@ -20,7 +20,7 @@
 #include "ui/qt/ListViewModel.h"
 
 class QMimeData;
-class QTreeView;
+class QTableView;
 
 namespace ui {
 
@@ -33,7 +33,7 @@ public:
 
     // Puts itself between the view and its model, and lets a header click
     // sort the view.
-    SortedGrid(QTreeView* view, ListViewModel* model);
+    SortedGrid(QTableView* view, ListViewModel* model);
 
     void SetMimeMaker(MimeMaker maker) { mimeMaker_ = std::move(maker); }
     // The model's offsets of the view's rows given, in view order.
@@ -60,7 +60,7 @@ private:
     void SourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void Reorder(std::vector<std::uint32_t> order);
 
-    QTreeView* view_;
+    QTableView* view_;
     ListViewModel* model_;
     MimeMaker mimeMaker_;
     // Empty while the view shows the collection's order; else the model's

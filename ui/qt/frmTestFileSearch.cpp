@@ -121,7 +121,7 @@ frmTestFileSearch::frmTestFileSearch(QWidget* parent)
 frmTestFileSearch::~frmTestFileSearch() = default;
 
 void frmTestFileSearch::AddGridActions() {
-    QTreeView* view = listFiles_.widget();
+    QTableView* view = listFiles_.widget();
     view->setItemDelegate(new ui::CellToolTip(view));
     auto* sorted = new ui::SortedGrid(view, listFiles_.model());
     gridActions_ = new ui::GridActions(listFiles_, *sorted, sbMain_, [this](std::size_t row) { return FileOfRow(row); });
