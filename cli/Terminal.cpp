@@ -1,5 +1,7 @@
 #include "cli/Terminal.h"
 
+#include "cli/Console.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -18,7 +20,9 @@ void UseBinaryOutput() {
     _setmode(2, _O_BINARY);
 }
 
-bool IsTerminal(int fd) { return _isatty(fd) != 0; }
+// _isatty answers true for every character device, NUL, printers and
+// serial ports among them; only a console shows text to somebody.
+bool IsTerminal(int fd) { return SystemConsole().Is(fd); }
 
 int TerminalColumns(int fd) {
     CONSOLE_SCREEN_BUFFER_INFO info{};

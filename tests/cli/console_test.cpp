@@ -2,10 +2,12 @@
 // else the UTF-8 bytes; on both systems.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/Console.h"
+#include "cli/Terminal.h"
 
 namespace {
 
@@ -72,3 +74,17 @@ TEST(Console, BytesThatAreNoUtf8EachShowAsAReplacement) {
 }
 
 }  // namespace
+
+// Output sent to the null device gets no terminal's treatment: on Windows
+// the C library counts every character device, NUL among them, as one.
+TEST(Terminal, TheNullDeviceIsNoTerminal) {
+#ifdef _WIN32
+    const char* nullDevice = "NUL";
+#else
+    const char* nullDevice = "/dev/null";
+#endif
+    std::FILE* file = std::fopen(nullDevice, "w");
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(cli::IsTerminal(fileno(file)));
+    std::fclose(file);
+}
