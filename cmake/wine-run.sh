@@ -19,13 +19,25 @@ if [ "${1:-}" = --display ]; then
   shift
 fi
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# Ready only once the boot has registered the system's services (the mount
+# manager answers every volume query): the registry file appears early in a
+# boot, so a program started beside it would find a prefix without them, and
+# a prefix left so by a boot cut short is made again.
+ready="$WINEPREFIX/.tarnwick-ready"
+if [ ! -f "$ready" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    if [ ! -f "$ready" ]; then
+      wineserver -k >/dev/null 2>&1 || true
+      if [ -f "$WINEPREFIX/system.reg" ]; then rm -rf "$WINEPREFIX"; fi
       wineboot --init >/dev/null 2>&1 || true
       wineserver --wait
+      if ! grep -q '^\[System\\\\CurrentControlSet\\\\Services\\\\MountMgr\]' "$WINEPREFIX/system.reg"; then
+        echo "wine-run.sh: the Wine prefix $WINEPREFIX was made without its services" >&2
+        exit 1
+      fi
+      touch "$ready"
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
