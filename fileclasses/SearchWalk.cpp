@@ -104,7 +104,11 @@ private:
 
     std::string_view FolderText(const Level& level) const { return std::string_view(path_).substr(0, level.length); }
 
-    bool RoomAhead() const { return ahead_ && ready_.size() < kAheadFolders && readyFiles_ < kAheadFiles; }
+    // Until the first row is out the walk does not run ahead: whoever reads
+    // the rows sees one as soon as the first folder with files is done.
+    bool RoomAhead() const {
+        return ahead_ && found_ && ready_.size() < kAheadFolders && readyFiles_ < kAheadFiles;
+    }
 
     // Lists the folder and makes it the deepest; false when it could not be
     // read to its end (what was read stays, as for the enumeration).
@@ -256,6 +260,7 @@ private:
             events_.CannotRead(done.text, done.problem);
         } else if (done.files > 0) {
             std::size_t k = 0;
+            found_ = true;
             complete = ForEachFile(done.level, [&](std::string_view name, bool folder) {
                 const auto* asked = done.ahead ? done.ahead->Take(k++) : nullptr;
                 return events_.Found({done.text, name, &done.level.folder, asked, folder});
@@ -275,6 +280,7 @@ private:
     std::deque<Level> descent_;
     std::deque<Ready> ready_;
     std::size_t readyFiles_ = 0;
+    bool found_ = false;  // a folder's rows were reported
     LinkGuard guard_;
     // After the folders, so that the helper stops before any folder closes.
     std::optional<FactsAhead> ahead_;

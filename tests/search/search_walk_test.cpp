@@ -78,6 +78,26 @@ TEST(SearchTree, FactsAskedAheadKeepTheRowsAndTheirOrder) {
     EXPECT_EQ(testsupport::OpenDescriptorCount(), before);
 }
 
+// The first row does not wait for the walk to run ahead: whoever reads the
+// rows sees the first folder's as soon as it is done.
+TEST(SearchTree, TheFirstRowComesBeforeTheWalkRunsAhead) {
+    TempTree tree;
+    for (int i = 0; i < 200; ++i) tree.Add("F" + std::to_string(i) + "/one.mp3");
+    tree.MapDrive('X');
+    struct FirstRow : Recorder {
+        void Entering(std::string_view) override { ++entered; }
+        bool Found(const search::FoundFile& file) override {
+            if (files.empty()) enteredAtFirstRow = entered;
+            return Recorder::Found(file);
+        }
+        int entered = 0;
+        int enteredAtFirstRow = 0;
+    } recorder;
+    Search("X:\\*.mp3", recorder, false, true);
+    EXPECT_EQ(recorder.files.size(), 200u);
+    EXPECT_EQ(recorder.enteredAtFirstRow, 2);  // the searched folder and the first below it
+}
+
 // A skipped folder is never read (never entered), at any depth and in any
 // letter case; a file of that name is no folder and stays. A file that
 // several patterns choose is found once, in the listing's order.
