@@ -24,7 +24,8 @@ std::vector<char32_t> Characters(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t size = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+        // F8 to FF never lead a sequence (their low bits would pass for F0 to F7).
+        const std::size_t size = b < 0x80 ? 1 : b >= 0xF8 ? 0 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
         char32_t c = size == 1 ? b : size == 2 ? b & 0x1F : size == 3 ? b & 0x0F : b & 0x07;
         bool ok = size != 0 && i + size <= text.size();
         for (std::size_t k = 1; ok && k < size; ++k) {
