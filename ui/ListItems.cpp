@@ -70,9 +70,11 @@ std::size_t ListRows::AddRow(std::string_view key, std::string_view text) {
     if (rows_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw ListViewError("the grid is full");
     const auto offset = static_cast<std::uint32_t>(rows_.size());
-    if (!key.empty() && KeyTaken(key)) throw ListViewError("Key is not unique in collection: " + std::string(key));
+    const std::size_t number = KeyNumber(key);
     // A row's own number is neither stored nor indexed: the row's place says it.
-    const bool numbered = KeyNumber(key) == std::size_t{offset} + 1;
+    const bool numbered = number == std::size_t{offset} + 1;
+    const auto keyOf = [this](std::uint32_t row) { return KeyAt(row); };
+    if (!key.empty() && (NamesNumberedRow(number) || (numbered && keys_.Contains(key, keyOf)))) KeyInUse(key);
     Slot slot;
     slot.key.block = kNumberedKey;
     if (!numbered) slot.key = texts_.Add(key);
@@ -85,7 +87,10 @@ std::size_t ListRows::AddRow(std::string_view key, std::string_view text) {
         values_.push_back(0);
     }
     rows_.push_back(slot);
-    if (!key.empty() && !numbered) keys_.Insert(key, offset, [this](std::uint32_t row) { return KeyAt(row); });
+    if (!key.empty() && !numbered && !keys_.Insert(key, offset, keyOf)) {
+        rows_.pop_back();
+        KeyInUse(key);
+    }
     RowAdded(offset);
     return offset;
 }
@@ -130,10 +135,12 @@ void ListRows::AddCell(std::size_t row, const CellValue& value) {
     CellAdded(row, slot.cellCount);
 }
 
-bool ListRows::KeyTaken(std::string_view key) const {
-    const std::size_t number = KeyNumber(key);
-    if (number > 0 && number <= rows_.size() && rows_[number - 1].key.block == kNumberedKey) return true;
-    return keys_.Contains(key, [this](std::uint32_t row) { return KeyAt(row); });
+bool ListRows::NamesNumberedRow(std::size_t number) const {
+    return number > 0 && number <= rows_.size() && rows_[number - 1].key.block == kNumberedKey;
+}
+
+void ListRows::KeyInUse(std::string_view key) {
+    throw ListViewError("Key is not unique in collection: " + std::string(key));
 }
 
 std::string ListRows::KeyAt(std::size_t offset) const {

@@ -128,7 +128,9 @@ private:
     };
     // In place of a key's Ref: the key is "KEY" and the row's offset + 1.
     static constexpr std::uint32_t kNumberedKey = 0xFFFFFFFF;
-    bool KeyTaken(std::string_view key) const;
+    // Whether row `number` (from 1) is there and its key is its number.
+    bool NamesNumberedRow(std::size_t number) const;
+    [[noreturn]] static void KeyInUse(std::string_view key);
     // A cell's kind: 0 for a slot not filled, else CellView's index + 1.
     enum Kind : std::uint8_t { kNone, kText, kNumber, kDate };
 
