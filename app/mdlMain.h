@@ -33,8 +33,9 @@ std::vector<std::string> SplitCommandLine(std::string_view text);
 // Runs the program; returns its exit code when the window has been closed.
 // Qt's front end takes the arguments as the C run time splits them; the
 // system's takes the command line as the system gives it after the program
-// name.
+// name, and how its starter asked the window to be shown (WinMain's
+// nCmdShow).
 int Main(int argc, char** argv);
-int Main(const std::string& commandLine);
+int Main(const std::string& commandLine, int showCommand);
 
 }  // namespace mdlMain

@@ -2,4 +2,8 @@
 
 #include "app/mdlMain.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) { return mdlMain::Main(commandLine); }
+// nCmdShow goes to the window's first ShowWindow: a shortcut set to open
+// minimised or maximised gives it.
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int showCommand) {
+    return mdlMain::Main(commandLine, showCommand);
+}

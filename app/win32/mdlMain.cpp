@@ -33,14 +33,14 @@ int RunMessageLoop(HWND window) {
 
 }  // namespace
 
-void ShowSearchWindow(frmTestFileSearch& window, const StartRequest& request) {
+void ShowSearchWindow(frmTestFileSearch& window, const StartRequest& request, int showCommand) {
     if (request.folder) window.StartIn(*request.folder, request.pattern);
-    ShowWindow(window.hWnd(), SW_SHOWNORMAL);
-    if (request.minimised) ShowWindow(window.hWnd(), SW_MINIMIZE);
+    ShowWindow(window.hWnd(), showCommand);
+    if (request.minimised && !IsIconic(window.hWnd())) ShowWindow(window.hWnd(), SW_MINIMIZE);
     if (request.search) window.SearchLater();
 }
 
-int Main(const std::string& commandLine) {
+int Main(const std::string& commandLine, int showCommand) {
     platform::PrepareProcess();
     // Failures here do not stop start-up.
     try {
@@ -52,7 +52,7 @@ int Main(const std::string& commandLine) {
     window.QuitOnClose();
     if (const std::string notice = ui::win32::CodePageNotice(GetACP()); !notice.empty())
         window.sbMain().SimpleText(notice);
-    ShowSearchWindow(window, ReadStartArguments(SplitCommandLine(commandLine)));
+    ShowSearchWindow(window, ReadStartArguments(SplitCommandLine(commandLine)), showCommand);
     return RunMessageLoop(window.hWnd());
 }
 

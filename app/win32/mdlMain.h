@@ -9,8 +9,10 @@
 namespace mdlMain {
 
 // Puts the start arguments' folder and pattern into the window, shows it
-// at its normal size (so its layout pass runs for it), then minimised for
-// -st; with --search, one search runs once the message loop takes over.
-void ShowSearchWindow(frmTestFileSearch& window, const StartRequest& request);
+// as its starter asked (the first ShowWindow takes WinMain's nCmdShow, as
+// ShowWindow's documentation says), then minimised for -st, so that it
+// comes back as the starter asked; with --search, one search runs once the
+// message loop takes over.
+void ShowSearchWindow(frmTestFileSearch& window, const StartRequest& request, int showCommand = SW_SHOWNORMAL);
 
 }  // namespace mdlMain

@@ -1,6 +1,6 @@
-// Start-up over the system's controls: "-st" alone starts the window
-// minimised, after a layout pass at its normal size; every program with a
-// window carries the window program's manifest.
+// Start-up over the system's controls: the window shows as its starter
+// asked (nCmdShow), "-st" minimises it; every program with a window
+// carries the window program's manifest.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +39,35 @@ TEST(Win32Start, MinimisedOnlyForTheSwitch) {
         RECT grid;
         GetClientRect(window.listFiles().hWnd(), &grid);
         EXPECT_GT(grid.bottom, 0);  // laid out again at the normal size
+    }
+}
+
+// The first ShowWindow takes WinMain's nCmdShow (a shortcut set to
+// "Minimised" or "Maximised"); -st minimises whatever it asked, so the
+// window comes back as the shortcut said.
+TEST(Win32Start, TheStartersShowCommandTogetherWithTheSwitch) {
+    const struct {
+        int show;
+        const char* line;
+        bool iconic, zoomedAfterRestore;
+    } cases[] = {
+        {SW_SHOWNORMAL, "", false, false},
+        {SW_SHOWMINNOACTIVE, "", true, false},
+        {SW_SHOWMINIMIZED, "", true, false},
+        {SW_SHOWMAXIMIZED, "", false, true},
+        {SW_SHOWMAXIMIZED, "-st", true, true},
+        {SW_SHOWNORMAL, "-st", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.show) + " [" + c.line + "]");
+        frmTestFileSearch window;
+        mdlMain::ShowSearchWindow(window, mdlMain::ReadStartArguments(mdlMain::SplitCommandLine(c.line)), c.show);
+        Pump();
+        EXPECT_TRUE(IsWindowVisible(window.hWnd()));
+        EXPECT_EQ(IsIconic(window.hWnd()) != 0, c.iconic);
+        if (c.iconic) ShowWindow(window.hWnd(), SW_RESTORE);
+        Pump();
+        EXPECT_EQ(IsZoomed(window.hWnd()) != 0, c.zoomedAfterRestore);
     }
 }
 
