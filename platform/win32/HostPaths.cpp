@@ -6,6 +6,7 @@
 #include "platform/HostPaths.h"
 
 #include "platform/DriveMappings.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32/System.h"
 
 namespace platform {
@@ -24,11 +25,13 @@ std::string Join(std::string folder, std::string_view rest) {
     return folder;
 }
 
+// The wide function: the single-byte one stops at MAX_PATH.
 std::string CurrentDirectory() {
-    const DWORD needed = GetCurrentDirectoryA(0, nullptr);
-    std::string out(needed, '\0');
-    out.resize(GetCurrentDirectoryA(needed, out.data()));
-    return out;
+    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    std::wstring out(needed, L'\0');
+    const DWORD length = GetCurrentDirectoryW(needed, out.data());
+    out.resize(length < needed ? length : 0);
+    return win32::Narrow(out);
 }
 
 // The mapped folder that holds a system path, compared without regard to
@@ -82,13 +85,12 @@ std::optional<std::string> ToHostPath(std::string_view text) {
     return std::string(text);
 }
 
+// GetFullPathNameW, as the single-byte function takes names of fewer than
+// MAX_PATH characters only; a text the system makes no full name of stays
+// as it is, so no name ever becomes an empty path.
 std::string FullPathText(std::string_view text) {
-    const std::string name(text);
-    const DWORD needed = GetFullPathNameA(name.c_str(), 0, nullptr, nullptr);
-    if (needed == 0) return {};
-    std::string full(needed, '\0');
-    full.resize(GetFullPathNameA(name.c_str(), needed, full.data(), nullptr));
-    return full;
+    const std::wstring full = win32::FullPath(text);
+    return full.empty() ? std::string(text) : win32::Narrow(full);
 }
 
 // Windows names cannot hold "\": nothing to stand in for.

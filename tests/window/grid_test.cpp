@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/window/SearchFront.h"
+#include "ui/GridExport.h"
 
 namespace {
 
@@ -188,6 +189,56 @@ TEST_F(GridTest, AVanishedFileOrARefusingDesktopIsOneLineInTheStatusBar) {
     EXPECT_EQ(Status(), "Cannot open \"b.mp3\": the desktop found no application to open it.");
     front->PressKey('\r', SearchFront::kCtrl);
     EXPECT_EQ(Status(), "Cannot show \"b.mp3\": the desktop did not open its folder.");
+}
+
+// Mended: on Windows every action of a file whose full path is MAX_PATH
+// characters or more got an empty path (the single-byte GetFullPathName).
+// A 410-character path goes out whole: copied as text and as a file, in the
+// table's cells, opened, shown in its folder and dragged.
+TEST_F(GridTest, ALongFullPathReachesEveryActionWhole) {
+    std::string folder;
+    while (Host(folder).size() < 380) folder += "a-folder-of-a-long-path/";
+    const std::string name = std::string(410 - Host(folder).size() - 4, 'f') + ".mp3";
+    tree.Add(folder + name);
+    Search();
+    front->ClickHeader(0);  // a, b, C, then the long one
+    const std::string path = Host(folder + name);
+    ASSERT_EQ(path.size(), 410U);
+    ASSERT_EQ(front->Cell(3, 0), name);
+    front->Select({3});
+
+    front->PressKey('C', SearchFront::kCtrl);
+    EXPECT_EQ(front->Copied().text, path);
+    EXPECT_EQ(front->Copied().files, Names{path});
+    front->PressKey('C', SearchFront::kCtrl | SearchFront::kShift);
+    const Names cells = Split(Split(front->Copied().text, front->LineEnd())[1], "\t");
+    ASSERT_GE(cells.size(), 2U);
+    EXPECT_EQ(cells[0], name);
+    EXPECT_EQ(cells[1], Host(folder));
+    EXPECT_EQ(front->Dragged().files, Names{path});
+
+    front->PressKey('\r', SearchFront::kNoModifier);
+    EXPECT_EQ(requests.opened, Names{path});
+    front->PressKey('\r', SearchFront::kCtrl);
+    EXPECT_EQ(requests.shown, Names{path});
+}
+
+// The same rule for a name alone: a 262-byte name in the current folder and
+// a 410-character name on a mapped drive give their whole host paths.
+TEST(GridHostPaths, NamesOfAnyLengthGiveWholeHostPaths) {
+    testsupport::TempTree tree;
+    const std::string drive = tree.MapDrive('T');
+    {
+        const std::string name(262, 'n');
+        testsupport::InFolder in(tree.root());
+        EXPECT_EQ(ui::HostPathOf(name), (std::filesystem::current_path() / name).string());
+    }
+    std::string relative;
+    while (tree.path(relative).string().size() < 380) relative += "a-folder-of-a-long-path/";
+    relative += std::string(410 - tree.path(relative).string().size(), 'f');
+    const std::string host = tree.path(relative).make_preferred().string();
+    ASSERT_EQ(host.size(), 410U);
+    EXPECT_EQ(ui::HostPathOf(tree.Windows(relative)), host);
 }
 
 TEST_F(GridTest, CutOffCellsShowTheirWholeTextAsATip) {

@@ -21,6 +21,8 @@
 #include "ui/win32/CodePage.h"
 #include "ui/win32/DragData.h"
 #include "ui/win32/LabelFit.h"
+#include "ui/win32/CellText.h"
+#include "ui/win32/ShellDesktop.h"
 #include "ui/win32/frmTestFileSearch.h"
 
 namespace {
@@ -78,13 +80,14 @@ testsupport::SearchFront::Transfer Offered(IDataObject* data, DWORD allowed) {
 class TestDesktop : public ui::win32::Desktop {
 public:
     TestDesktop(std::unique_ptr<ui::DesktopServices> services, testsupport::SearchFront::Transfer& dragged,
-                std::vector<HMENU>& menus, UINT& choice)
-        : services_(std::move(services)), dragged_(dragged), menus_(menus), choice_(choice) {}
+                DWORD& dragButton, std::vector<HMENU>& menus, UINT& choice)
+        : services_(std::move(services)), dragged_(dragged), dragButton_(dragButton), menus_(menus), choice_(choice) {}
     bool Open(const std::string& path, std::string& why) override { return services_->Open(path, why); }
     bool HasFileManager() override { return services_->HasFileManager(); }
     bool ShowItem(const std::string& path, std::string& why) override { return services_->ShowItem(path, why); }
-    DWORD DragOut(IDataObject* data, DWORD allowed) override {
+    DWORD DragOut(IDataObject* data, DWORD allowed, DWORD button) override {
         dragged_ = Offered(data, allowed);
+        dragButton_ = button;
         return DROPEFFECT_COPY;
     }
     UINT TrackMenu(HMENU menu, HWND, POINT) override {
@@ -95,6 +98,7 @@ public:
 private:
     std::unique_ptr<ui::DesktopServices> services_;
     testsupport::SearchFront::Transfer& dragged_;
+    DWORD& dragButton_;
     std::vector<HMENU>& menus_;
     UINT& choice_;
 };
@@ -118,16 +122,16 @@ public:
         SendMessageA(window.cmdSearch(), BM_CLICK, 0, 0);
         Pump();
     }
+    // Asked of the control, which asks the window (LVN_GETDISPINFO) in the
+    // form the window chose.
     std::string Cell(int row, int column) override {
-        char text[512] = {};
-        NMLVDISPINFOA info{};
-        info.item.mask = LVIF_TEXT;
-        info.item.iItem = row;
-        info.item.iSubItem = column;
-        info.item.pszText = text;
-        info.item.cchTextMax = sizeof text;
-        window.listFiles().GetDispInfo(info);
-        return text;
+        wchar_t text[1024] = {};
+        LVITEMW item{};
+        item.iSubItem = column;
+        item.pszText = text;
+        item.cchTextMax = static_cast<int>(std::size(text));
+        SendMessageW(Grid(), LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        return platform::win32::Narrow(text);
     }
     int ShownRows() override { return ListView_GetItemCount(window.listFiles().hWnd()); }
     // Each folder as it is on disk, the drive's mapping resolved.
@@ -160,7 +164,8 @@ public:
     const colFiles* cFiles() override { return window.cFiles(); }
 
     void UseDesktop(std::unique_ptr<ui::DesktopServices> desktop) override {
-        window.gridActions().UseDesktop(std::make_unique<TestDesktop>(std::move(desktop), dragged, menus, menuChoice));
+        window.gridActions().UseDesktop(
+            std::make_unique<TestDesktop>(std::move(desktop), dragged, dragButton, menus, menuChoice));
     }
     // A click on the header control, which tells the list view, which tells the window.
     void ClickHeader(int column) override {
@@ -222,11 +227,13 @@ public:
         CloseClipboard();
         return copied;
     }
-    // The list view's notice that the user began to drag its selection.
-    Transfer Dragged() override {
+    // The list view's notice that the user began to drag its selection
+    // with the left button (LVN_BEGINDRAG) or the right (LVN_BEGINRDRAG).
+    Transfer Dragged() override { return DraggedWith(static_cast<UINT>(LVN_BEGINDRAG)); }
+    Transfer DraggedWith(UINT notice) {
         dragged = {};
         NMLISTVIEW begin{};
-        begin.hdr = {Grid(), frmTestFileSearch::kGridId, static_cast<UINT>(LVN_BEGINDRAG)};
+        begin.hdr = {Grid(), frmTestFileSearch::kGridId, notice};
         begin.iItem = 0;
         SendMessageA(window.hWnd(), WM_NOTIFY, frmTestFileSearch::kGridId, reinterpret_cast<LPARAM>(&begin));
         return dragged;
@@ -257,6 +264,7 @@ public:
 
     frmTestFileSearch window;
     Transfer dragged;
+    DWORD dragButton = 0;
     std::vector<HMENU> menus;
     UINT menuChoice = 0;
 };
@@ -492,15 +500,28 @@ protected:
         for (const std::string& name : names) items.Add("", name);
         Pump();
     }
-    // What the window answers to LVN_ODFINDITEM.
+    // What the window answers to LVN_ODFINDITEM, the same in both forms of
+    // the record: the text in the code page (A) or in UTF-16 (W).
     LRESULT Find(const char* text, UINT flags, int start) {
-        NMLVFINDITEMA find{};
-        find.hdr = {window.listFiles().hWnd(), frmTestFileSearch::kGridId, static_cast<UINT>(LVN_ODFINDITEMA)};
-        find.iStart = start;
-        find.lvfi.flags = flags;
-        find.lvfi.psz = text;
-        return SendMessageA(window.hWnd(), WM_NOTIFY, frmTestFileSearch::kGridId, reinterpret_cast<LPARAM>(&find));
+        NMLVFINDITEMA narrow{};
+        narrow.hdr = {window.listFiles().hWnd(), frmTestFileSearch::kGridId, static_cast<UINT>(LVN_ODFINDITEMA)};
+        narrow.iStart = start;
+        narrow.lvfi.flags = flags;
+        narrow.lvfi.psz = text;
+        const std::wstring wideText = platform::win32::Widen(text);
+        NMLVFINDITEMW wide{};
+        wide.hdr = {window.listFiles().hWnd(), frmTestFileSearch::kGridId, static_cast<UINT>(LVN_ODFINDITEMW)};
+        wide.iStart = start;
+        wide.lvfi.flags = flags;
+        wide.lvfi.psz = wideText.c_str();
+        const LRESULT found = Notify(narrow.hdr);
+        EXPECT_EQ(Notify(wide.hdr), found) << "the UTF-16 record";
+        return found;
     }
+    LRESULT Notify(NMHDR& notice) {
+        return SendMessageA(window.hWnd(), WM_NOTIFY, notice.idFrom, reinterpret_cast<LPARAM>(&notice));
+    }
+    HWND Grid() { return window.listFiles().hWnd(); }
     static std::vector<std::string> Entries(HMENU menu) {
         std::vector<std::string> entries;
         for (int at = 0; at < GetMenuItemCount(menu); ++at) {
@@ -545,6 +566,87 @@ TEST_F(Win32Grid, TypingFindsTheRowWhoseNameBeginsWithTheText) {
     window.listFiles().SortBy(0);
     window.listFiles().SortBy(0);  // down: Ärger, cherry, berry, Banana, apple
     EXPECT_EQ(Find("b", kTyped, 0), 2);  // the place shown, not the row added
+}
+
+// Mended: typing in the grid went to the first row, as the control sent
+// its UTF-16 notice and the window answered only the other. Here the real
+// list view sends what it sends: for the keys typed into it, for
+// LVM_FINDITEM and for the text of a cell, all in the form the window chose
+// (WM_NOTIFYFORMAT: UTF-16 for the grid, the default for other controls).
+TEST_F(Win32Grid, TheControlsOwnNoticesFindRowsAndFetchWholeTexts) {
+    std::string wideName;  // 100 characters of three bytes each: more bytes than the buffer has units
+    for (int i = 0; i < 100; ++i) wideName += "\xE3\x81\x82";
+    Fill({"apple", "Banana", "berry", "cherry", wideName});
+    EXPECT_EQ(SendMessageA(Grid(), WM_NOTIFYFORMAT, reinterpret_cast<WPARAM>(window.hWnd()), NF_REQUERY), NFR_UNICODE);
+    EXPECT_EQ(SendMessageA(window.hWnd(), WM_NOTIFYFORMAT, reinterpret_cast<WPARAM>(window.sbMain().hWnd()), NF_QUERY),
+              NFR_ANSI);
+
+    LVFINDINFOW wide{};
+    wide.flags = LVFI_STRING | LVFI_PARTIAL;
+    wide.psz = L"CH";
+    EXPECT_EQ(SendMessageW(Grid(), LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&wide)), 3);
+    LVFINDINFOA narrow{};
+    narrow.flags = LVFI_STRING | LVFI_PARTIAL;
+    narrow.psz = "ber";
+    EXPECT_EQ(SendMessageA(Grid(), LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&narrow)), 2);
+
+    SetFocus(Grid());
+    SendMessageW(Grid(), WM_CHAR, L'c', 1);
+    Pump();
+    EXPECT_EQ(ListView_GetNextItem(Grid(), -1, LVNI_FOCUSED), 3);
+
+    wchar_t text[128] = {};
+    LVITEMW item{};
+    item.pszText = text;
+    item.cchTextMax = static_cast<int>(std::size(text));
+    SendMessageW(Grid(), LVM_GETITEMTEXTW, 4, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(platform::win32::Narrow(text), wideName);
+}
+
+// Mended: a cell's text was cut at a byte count, which could split a
+// character; a cut now falls before the character that does not fit.
+TEST(Win32CellText, TextsAreCutBetweenCharacters) {
+    const struct {
+        std::string text;
+        int size;
+        std::string kept;
+    } narrow[] = {
+        {"abc", 10, "abc"},
+        {"abc", 3, "ab"},
+        {"a\xC3\xA9", 3, "a"},                  // é needs both bytes and the NUL
+        {"a\xC3\xA9", 4, "a\xC3\xA9"},
+        {"\xE2\x9C\x93\xE2\x9C\x93", 6, "\xE2\x9C\x93"},  // ✓✓: the second does not fit
+        {"\xF0\x9F\x8E\xB5x", 4, ""},           // 🎵 of four bytes in room for three
+        {"\xF0\x9F\x8E\xB5x", 5, "\xF0\x9F\x8E\xB5"},
+        {"abc", 1, ""},
+    };
+    for (const auto& c : narrow) {
+        SCOPED_TRACE(c.text + " in " + std::to_string(c.size));
+        char field[16];
+        std::fill(std::begin(field), std::end(field), '#');
+        ui::win32::CopyCut(field, c.size, c.text);
+        EXPECT_EQ(std::string(field), c.kept);
+    }
+    const struct {
+        std::wstring text;
+        int size;
+        std::wstring kept;
+    } wide[] = {
+        {L"ab", 3, L"ab"},
+        {L"a\xD83C\xDFB5", 3, L"a"},  // the pair of a character beyond U+FFFF stays together
+        {L"a\xD83C\xDFB5", 4, L"a\xD83C\xDFB5"},
+        {L"\x00E9\x00E9", 2, L"\x00E9"},
+    };
+    for (const auto& c : wide) {
+        SCOPED_TRACE(c.size);
+        wchar_t field[8];
+        std::fill(std::begin(field), std::end(field), L'#');
+        ui::win32::CopyCut(field, c.size, c.text);
+        EXPECT_EQ(std::wstring(field), c.kept);
+    }
+    char untouched = '#';
+    ui::win32::CopyCut(&untouched, 0, "abc");
+    EXPECT_EQ(untouched, '#');
 }
 
 TEST_F(Win32Grid, ContextMenuListsEveryActionWithItsKeyAndRunsTheChoice) {
@@ -596,14 +698,31 @@ TEST_F(Win32Grid, ClipboardBlocksCarryNamesInUtf16) {
     GlobalFree(text);
 }
 
-// A drag ends as the documentation of IDropSource says: dropped when the
-// mouse button is let go, cancelled on Escape; only files and text go.
+// A drag ends as the documentation of IDropSource says: dropped when "the
+// key that started the drag-and-drop operation has been released", whatever
+// the other button does (mended: it waited for both), cancelled on Escape;
+// only files and text go.
 TEST_F(Win32Grid, DragDataAndDropSourceFollowTheOleRules) {
-    auto* source = new ui::win32::DropSource;
-    EXPECT_EQ(source->QueryContinueDrag(0, MK_LBUTTON), S_OK);
-    EXPECT_EQ(source->QueryContinueDrag(0, 0), DRAGDROP_S_DROP);
-    EXPECT_EQ(source->QueryContinueDrag(1, MK_LBUTTON), DRAGDROP_S_CANCEL);
-    source->Release();
+    const struct {
+        DWORD button, keys;
+        BOOL escape;
+        HRESULT answer;
+    } cases[] = {
+        {MK_LBUTTON, MK_LBUTTON, 0, S_OK},
+        {MK_LBUTTON, MK_LBUTTON | MK_RBUTTON | MK_CONTROL, 0, S_OK},
+        {MK_LBUTTON, MK_RBUTTON, 0, DRAGDROP_S_DROP},  // left let go, right still down
+        {MK_LBUTTON, MK_CONTROL, 0, DRAGDROP_S_DROP},
+        {MK_LBUTTON, MK_LBUTTON, 1, DRAGDROP_S_CANCEL},
+        {MK_RBUTTON, MK_RBUTTON | MK_SHIFT, 0, S_OK},
+        {MK_RBUTTON, MK_LBUTTON, 0, DRAGDROP_S_DROP},
+        {MK_RBUTTON, 0, 1, DRAGDROP_S_CANCEL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.button) + " " + std::to_string(c.keys));
+        auto* source = new ui::win32::DropSource(c.button);
+        EXPECT_EQ(source->QueryContinueDrag(c.escape, c.keys), c.answer);
+        source->Release();
+    }
 
     auto* data = new ui::win32::FileDataObject({"C:\\a.mp3"}, "C:\\a.mp3");
     FORMATETC ansi{CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
@@ -741,11 +860,188 @@ TEST(Win32Notices, TheCodePageNoticeOnlyWhereUtf8WasIgnored) {
 TEST(Win32Notices, SystemMessagesAreOneSentence) {
     for (const DWORD error : {DWORD{ERROR_FILE_NOT_FOUND}, DWORD{ERROR_NO_ASSOCIATION}, DWORD{0xDEADBEEF}}) {
         SCOPED_TRACE(error);
-        const std::string text = ui::win32::SystemMessage(error);
+        const std::string text = ui::win32::SystemMessage(error, "a.mp3");
         EXPECT_FALSE(text.empty());
         EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
         EXPECT_EQ(text.back(), '.');
     }
+}
+
+// Mended: opening a text file named bad.exe said "Bad EXE format for %1."
+// The system's own message of ERROR_BAD_EXE_FORMAT holds an insert; it is
+// filled with the file's name, or taken out when there is none.
+TEST(Win32Notices, SystemMessagesNameTheFileInTheirInserts) {
+    const std::string filled = ui::win32::SystemMessage(ERROR_BAD_EXE_FORMAT, "bad.exe");
+    EXPECT_NE(filled.find("bad.exe"), std::string::npos) << filled;
+    EXPECT_EQ(filled.find('%'), std::string::npos) << filled;
+    const std::string bare = ui::win32::SystemMessage(ERROR_BAD_EXE_FORMAT, "");
+    EXPECT_EQ(bare.find('%'), std::string::npos) << bare;
+    EXPECT_NE(bare.front(), ' ');
+}
+
+// Another window, on a thread of its own, holding the clipboard open until
+// let go, as another program would.
+class ClipboardHolder {
+public:
+    ClipboardHolder()
+        : ready_(CreateEventA(nullptr, 1, 0, nullptr)),
+          letGo_(CreateEventA(nullptr, 1, 0, nullptr)),
+          thread_(CreateThread(nullptr, 0, Hold, this, 0, nullptr)) {
+        WaitForSingleObject(ready_, INFINITE);
+    }
+    ~ClipboardHolder() {
+        LetGo();
+        for (HANDLE handle : {ready_, letGo_, thread_}) CloseHandle(handle);
+    }
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+    bool Holding() const { return holding_; }
+    void LetGo() {
+        SetEvent(letGo_);
+        WaitForSingleObject(thread_, INFINITE);
+    }
+
+private:
+    static DWORD WINAPI Hold(void* self) {
+        auto* holder = static_cast<ClipboardHolder*>(self);
+        const HWND window =
+            CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        holder->holding_ = OpenClipboard(window) != 0;
+        SetEvent(holder->ready_);
+        WaitForSingleObject(holder->letGo_, INFINITE);
+        if (holder->holding_) CloseClipboard();
+        DestroyWindow(window);
+        return 0;
+    }
+
+    HANDLE ready_, letGo_, thread_;
+    bool holding_ = false;
+};
+
+// A window searched over a.mp3 and b.mp3 on T:, its desktop recorded.
+class Win32Actions : public ::testing::Test {
+protected:
+    Win32Actions() {
+        front.UseDesktop(std::make_unique<testsupport::RecordingDesktop>(requests));
+        front.Search(u"T:\\", u"*.mp3", false);
+        front.Select({0});
+    }
+    std::string Status() { return front.sbMain().SimpleText(); }
+
+    testsupport::TempTree tree{"a.mp3", "b.mp3"};
+    std::string drive = tree.MapDrive('T');
+    testsupport::Win32SearchFront front;
+    testsupport::DesktopRequests requests;
+};
+
+TEST_F(Win32Actions, ADragBegunWithEitherButtonEndsWithThatButton) {
+    const std::vector<std::string> a = {front.ShownFolder(tree, "a.mp3")};
+    EXPECT_EQ(front.DraggedWith(static_cast<UINT>(LVN_BEGINRDRAG)).files, a);
+    EXPECT_EQ(front.dragButton, static_cast<DWORD>(MK_RBUTTON));
+    EXPECT_EQ(front.Dragged().files, a);
+    EXPECT_EQ(front.dragButton, static_cast<DWORD>(MK_LBUTTON));
+}
+
+// "OpenClipboard fails if another window has the clipboard open": a copy
+// asks again for a moment, then says so instead of failing silently.
+TEST_F(Win32Actions, ACopyWaitsForAHeldClipboardAMomentThenSaysSo) {
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.Holding());
+        front.PressKey('C', testsupport::SearchFront::kCtrl);
+        EXPECT_EQ(Status(), "Cannot copy: another program holds the clipboard open. Try again in a moment.");
+    }
+    ClipboardHolder holder;  // let go after the first try: a later one succeeds
+    int pauses = 0;
+    const ui::win32::ClipboardResult put = ui::win32::PutOnClipboard(
+        front.window.hWnd(), {{CF_UNICODETEXT, ui::win32::UnicodeTextBlock("x")}}, [&] {
+            if (++pauses == 1) holder.LetGo();
+        });
+    EXPECT_EQ(put, ui::win32::ClipboardResult::kPut);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(front.Copied().text, "x");
+}
+
+// The shell as the desktop asks it, recorded; COM starts or fails as told.
+struct ShellRecord {
+    HRESULT start = S_OK;
+    std::wstring shortForm;
+    std::vector<std::wstring> opened, shown;
+    bool stopped = false;
+    ui::win32::ShellCalls Calls() {
+        return {[this] { return start; }, [this] { stopped = true; },
+                [this](const std::wstring& path) {
+                    opened.push_back(path);
+                    return DWORD{0};
+                },
+                [this](const std::wstring& path) {
+                    shown.push_back(path);
+                    return S_OK;
+                },
+                [this](const std::wstring&) { return shortForm; }};
+    }
+};
+
+// ShellExecuteExW and SHOpenFolderAndSelectItems want COM on the thread:
+// when it did not start, the actions say so and the shell is never called.
+TEST_F(Win32Actions, WithoutComTheActionsSaySoAndCallNoShell) {
+    ShellRecord shell;
+    shell.start = RPC_E_CHANGED_MODE;
+    front.window.gridActions().UseDesktop(std::make_unique<ui::win32::ShellDesktop>(shell.Calls()));
+    const std::string why = "the shell cannot be asked, as COM did not start: ";
+    front.PressKey('\r', testsupport::SearchFront::kNoModifier);
+    EXPECT_EQ(Status().rfind("Cannot open \"a.mp3\": " + why, 0), 0U) << Status();
+    front.PressKey('\r', testsupport::SearchFront::kCtrl);
+    EXPECT_EQ(Status().rfind("Cannot show \"a.mp3\": " + why, 0), 0U) << Status();
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_TRUE(shell.shown.empty());
+    front.window.gridActions().UseDesktop(nullptr);
+    EXPECT_FALSE(shell.stopped);  // nothing started, nothing to undo
+}
+
+// The shell takes paths of fewer than MAX_PATH characters; a longer one
+// goes as its short form, and where the volume gives none that fits, the
+// file is named as not handed over.
+TEST(Win32Shell, PathsTooLongForTheShellGoAsTheirShortFormOrNotAtAll) {
+    ShellRecord shell;
+    shell.shortForm = L"C:\\LONGFO~1\\a.mp3";
+    const std::wstring fits = L"C:\\" + std::wstring(MAX_PATH - 4, L'x');
+    const std::wstring tooLong = fits + L"y";
+    EXPECT_EQ(ui::win32::ShellPath(fits, shell.Calls()), fits);
+    EXPECT_EQ(ui::win32::ShellPath(tooLong, shell.Calls()), shell.shortForm);
+    {
+        ui::win32::ShellDesktop desktop(shell.Calls());
+        std::string why;
+        EXPECT_TRUE(desktop.Open(platform::win32::Narrow(tooLong), why));
+        EXPECT_TRUE(desktop.ShowItem(platform::win32::Narrow(tooLong), why));
+        EXPECT_EQ(shell.opened, std::vector<std::wstring>{shell.shortForm});
+        EXPECT_EQ(shell.shown, std::vector<std::wstring>{shell.shortForm});
+        for (const std::wstring& none : {std::wstring(), tooLong}) {  // none, or the long path given back
+            shell.shortForm = none;
+            EXPECT_FALSE(desktop.Open(platform::win32::Narrow(tooLong), why));
+            EXPECT_EQ(why, "its full path of 260 characters is too long for the shell, and its volume gives no "
+                           "short form of it.");
+        }
+        EXPECT_EQ(shell.opened.size(), 1U);
+    }
+    EXPECT_TRUE(shell.stopped);
+}
+
+// The system's own short form of a 410-character path fits and names the file.
+TEST(Win32Shell, TheSystemsShortFormOfALongPathNamesTheFile) {
+    testsupport::TempTree tree;
+    std::string relative;
+    while (tree.path(relative).string().size() < 380) relative += "a-folder-of-a-long-path/";
+    relative += std::string(410 - tree.path(relative).string().size(), 'f');
+    tree.Add(relative, "long");
+    const std::wstring full = tree.path(relative).make_preferred().wstring();
+    ASSERT_EQ(full.size(), 410U);
+    const std::optional<std::wstring> shell = ui::win32::ShellPath(full, ui::win32::SystemShell());
+    ASSERT_TRUE(shell.has_value());
+    EXPECT_LT(shell->size(), static_cast<std::size_t>(MAX_PATH));
+    WIN32_FILE_ATTRIBUTE_DATA facts{};
+    ASSERT_TRUE(GetFileAttributesExW(shell->c_str(), GetFileExInfoStandard, &facts));
+    EXPECT_EQ(facts.nFileSizeLow, 4U);
 }
 
 }  // namespace

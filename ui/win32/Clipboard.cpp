@@ -39,10 +39,18 @@ HGLOBAL FileListBlock(const std::vector<std::string>& paths) {
     return BlockOf(&header, sizeof header, list);
 }
 
-bool PutOnClipboard(HWND owner, const std::vector<std::pair<UINT, HGLOBAL>>& blocks) {
-    if (!OpenClipboard(owner)) {
+void PauseForClipboard() { Sleep(kClipboardPauseMs); }
+
+ClipboardResult PutOnClipboard(HWND owner, const std::vector<std::pair<UINT, HGLOBAL>>& blocks,
+                               const std::function<void()>& pause) {
+    bool open = OpenClipboard(owner) != 0;
+    for (int tried = 1; !open && tried < kClipboardTries; ++tried) {
+        pause();
+        open = OpenClipboard(owner) != 0;
+    }
+    if (!open) {
         for (const auto& [format, block] : blocks) GlobalFree(block);
-        return false;
+        return ClipboardResult::kHeld;
     }
     EmptyClipboard();
     bool all = true;
@@ -52,7 +60,7 @@ bool PutOnClipboard(HWND owner, const std::vector<std::pair<UINT, HGLOBAL>>& blo
         all = false;
     }
     CloseClipboard();
-    return all;
+    return all ? ClipboardResult::kPut : ClipboardResult::kRefused;
 }
 
 std::vector<std::string> FilesOfBlock(HGLOBAL block) {

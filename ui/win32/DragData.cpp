@@ -84,10 +84,11 @@ ULONG DropSource::Release() {
     return left;
 }
 
-// Dropped when the button that started the drag is let go.
+// Dropped when the button that started the drag is let go, whatever the
+// other button does (IDropSource::QueryContinueDrag).
 HRESULT DropSource::QueryContinueDrag(BOOL escapePressed, DWORD keyState) {
     if (escapePressed) return DRAGDROP_S_CANCEL;
-    if ((keyState & (MK_LBUTTON | MK_RBUTTON)) == 0) return DRAGDROP_S_DROP;
+    if ((keyState & button_) == 0) return DRAGDROP_S_DROP;
     return S_OK;
 }
 

@@ -1,6 +1,7 @@
 // What a drag of the grid's rows carries: an OLE data object offering the
 // files as CF_HDROP and their paths as CF_UNICODETEXT, and the drop source
-// that ends the drag when the button is let go and cancels it on Escape.
+// that ends the drag when the button that began it is let go and cancels
+// it on Escape.
 #pragma once
 
 #include "platform/win32/System.h"
@@ -44,6 +45,9 @@ private:
 
 class DropSource : public IDropSource {
 public:
+    // The mouse button that began the drag: MK_LBUTTON or MK_RBUTTON.
+    explicit DropSource(DWORD button) : button_(button) {}
+
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
     ULONG STDMETHODCALLTYPE Release() override;
@@ -54,6 +58,7 @@ public:
 private:
     virtual ~DropSource() = default;
 
+    DWORD button_;
     std::atomic<ULONG> references_{1};
 };
 

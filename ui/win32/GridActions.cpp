@@ -42,11 +42,21 @@ std::vector<std::string> Headers() {
 GridActions::GridActions(HWND form, ListView& grid, IStatusBar& status, GridCommands::FileOfRow fileOfRow)
     : form_(form),
       grid_(grid),
+      status_(status),
       commands_(grid.Rows(), status, std::move(fileOfRow), [this]() -> DesktopServices& { return TheDesktop(); }) {
     SetWindowSubclass(grid_.hWnd(), GridProc, kKeysId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 GridActions::~GridActions() { RemoveWindowSubclass(grid_.hWnd(), GridProc, kKeysId); }
+
+// Where the mouse was when the message being handled was sent, in the
+// grid's client coordinates.
+POINT GridActions::MouseInGrid() const {
+    const DWORD at = GetMessagePos();
+    POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    ScreenToClient(grid_.hWnd(), &point);
+    return point;
+}
 
 // Made at first use: COM and OLE start only when someone opens or drags.
 Desktop& GridActions::TheDesktop() {
@@ -66,18 +76,23 @@ bool GridActions::Notify(const NMHDR& notice, LRESULT& result) {
             return true;
         }
         case LVN_BEGINDRAG:
-            DragOut();
+            DragOut(MK_LBUTTON);
+            return true;
+        case LVN_BEGINRDRAG:
+            DragOut(MK_RBUTTON);
             return true;
         case LVN_ODFINDITEMA:
             result = grid_.FindItem(reinterpret_cast<const NMLVFINDITEMA&>(notice));
             return true;
-        case LVN_GETINFOTIPA: {
-            const DWORD at = GetMessagePos();
-            POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
-            ScreenToClient(grid_.hWnd(), &point);
-            grid_.GetInfoTip(const_cast<NMLVGETINFOTIPA&>(reinterpret_cast<const NMLVGETINFOTIPA&>(notice)), point);
+        case LVN_ODFINDITEMW:
+            result = grid_.FindItem(reinterpret_cast<const NMLVFINDITEMW&>(notice));
             return true;
-        }
+        case LVN_GETINFOTIPA:
+            grid_.GetInfoTip(const_cast<NMLVGETINFOTIPA&>(reinterpret_cast<const NMLVGETINFOTIPA&>(notice)), MouseInGrid());
+            return true;
+        case LVN_GETINFOTIPW:
+            grid_.GetInfoTip(const_cast<NMLVGETINFOTIPW&>(reinterpret_cast<const NMLVGETINFOTIPW&>(notice)), MouseInGrid());
+            return true;
         default:
             return false;
     }
@@ -158,22 +173,30 @@ void GridActions::ShowInFolder() {
 void GridActions::Copy() {
     const std::vector<ExportRow> files = commands_.Files(grid_.SelectedOffsets());
     if (files.empty()) return;
-    PutOnClipboard(form_, {{CF_UNICODETEXT, UnicodeTextBlock(PathLines(files, kLineEnd))},
-                           {CF_HDROP, FileListBlock(Paths(files))}});
+    Say(PutOnClipboard(form_, {{CF_UNICODETEXT, UnicodeTextBlock(PathLines(files, kLineEnd))},
+                               {CF_HDROP, FileListBlock(Paths(files))}}));
 }
 
 void GridActions::CopyTable() {
     const std::vector<ExportRow> files = commands_.Files(grid_.SelectedOffsets());
     if (files.empty()) return;
-    PutOnClipboard(form_, {{CF_UNICODETEXT, UnicodeTextBlock(TableText(Headers(), files, kLineEnd))}});
+    Say(PutOnClipboard(form_, {{CF_UNICODETEXT, UnicodeTextBlock(TableText(Headers(), files, kLineEnd))}}));
+}
+
+// A copy that worked says nothing: the status line keeps what it said.
+void GridActions::Say(ClipboardResult copied) {
+    if (copied == ClipboardResult::kHeld)
+        status_.SimpleText("Cannot copy: another program holds the clipboard open. Try again in a moment.");
+    else if (copied == ClipboardResult::kRefused)
+        status_.SimpleText("Cannot copy: the clipboard did not take the files.");
 }
 
 // Copy or link, never move: a move would delete the files the grid lists.
-void GridActions::DragOut() {
+void GridActions::DragOut(DWORD button) {
     const std::vector<ExportRow> files = commands_.Files(grid_.SelectedOffsets());
     if (files.empty()) return;
     auto* data = new FileDataObject(Paths(files), PathLines(files, kLineEnd));
-    TheDesktop().DragOut(data, DROPEFFECT_COPY | DROPEFFECT_LINK);
+    TheDesktop().DragOut(data, DROPEFFECT_COPY | DROPEFFECT_LINK, button);
     data->Release();
 }
 

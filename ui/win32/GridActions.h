@@ -1,10 +1,10 @@
 // What the user can do with the results in the Win32 grid, as in every
 // front end: open them (double-click, Enter), show one in its folder
 // (Ctrl+Enter), copy their paths and files (Ctrl+C) or the rows as a table
-// (Ctrl+Shift+C), drag them out, sort by a column (its header, Ctrl+1 to
-// Ctrl+5), all in a context menu with their keys too; and the tips of
-// cut-off cells. What the actions do is ui::GridCommands'; this class gives
-// them the system's notices, keys, menu, clipboard and drags.
+// (Ctrl+Shift+C), drag them out (either button), sort by a column (its
+// header, Ctrl+1 to Ctrl+5), all in a context menu with their keys too; and
+// the tips of cut-off cells. What the actions do is ui::GridCommands'; this
+// class gives them the system's notices, keys, menu, clipboard and drags.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/GridCommands.h"
+#include "ui/win32/Clipboard.h"
 #include "ui/win32/ListView.h"
 #include "ui/win32/ShellDesktop.h"
 
@@ -44,13 +45,17 @@ private:
     static LRESULT CALLBACK GridProc(HWND grid, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR self);
     Desktop& TheDesktop();
+    POINT MouseInGrid() const;
     void Copy();
     void CopyTable();
-    void DragOut();
+    void Say(ClipboardResult copied);
+    // A drag begun with this mouse button (MK_LBUTTON, MK_RBUTTON).
+    void DragOut(DWORD button);
     void ShowInFolder();
 
     HWND form_;
     ListView& grid_;
+    IStatusBar& status_;
     std::unique_ptr<Desktop> desktop_;
     GridCommands commands_;
 };

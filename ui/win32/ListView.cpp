@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/runtime/CaseFold.h"
+#include "platform/win32/LongPath.h"
 #include "ui/Twips.h"
 #include "ui/win32/CellText.h"
 
@@ -72,8 +73,14 @@ std::string ListView::CellTextAt(int item, int column) const {
 
 void ListView::GetDispInfo(NMLVDISPINFOA& info) const {
     LVITEMA& item = info.item;
-    if (!(item.mask & LVIF_TEXT) || item.pszText == nullptr || item.cchTextMax <= 0) return;
-    lstrcpynA(item.pszText, CellTextAt(item.iItem, item.iSubItem).c_str(), item.cchTextMax);
+    if (!(item.mask & LVIF_TEXT) || item.pszText == nullptr) return;
+    CopyCut(item.pszText, item.cchTextMax, CellTextAt(item.iItem, item.iSubItem));
+}
+
+void ListView::GetDispInfo(NMLVDISPINFOW& info) const {
+    LVITEMW& item = info.item;
+    if (!(item.mask & LVIF_TEXT) || item.pszText == nullptr) return;
+    CopyCut(item.pszText, item.cchTextMax, platform::win32::Widen(CellTextAt(item.iItem, item.iSubItem)));
 }
 
 std::vector<std::size_t> ListView::SelectedOffsets() const {
@@ -135,12 +142,22 @@ void ListView::ShowSortMark() {
 // LVFI_SUBSTRING); from the start item on, and round from the top again
 // with LVFI_WRAP. Only texts are searched for.
 int ListView::FindItem(const NMLVFINDITEMA& find) const {
-    const LVFINDINFOA& what = find.lvfi;
-    if ((what.flags & kAnyFindText) == 0 || what.psz == nullptr || published_ == 0) return -1;
-    const bool partial = (what.flags & (LVFI_PARTIAL | kFindSubstring)) != 0;
-    const std::string typed = rt::FoldText(what.psz);
-    const int start = find.iStart >= 0 && find.iStart < published_ ? find.iStart : 0;
-    const int span = (what.flags & LVFI_WRAP) != 0 ? published_ : published_ - start;
+    if (find.lvfi.psz == nullptr) return -1;
+    return FindText(find.lvfi.flags, find.lvfi.psz, find.iStart);
+}
+
+// The same record with the text in UTF-16 (LVFINDINFOW.psz).
+int ListView::FindItem(const NMLVFINDITEMW& find) const {
+    if (find.lvfi.psz == nullptr) return -1;
+    return FindText(find.lvfi.flags, platform::win32::Narrow(find.lvfi.psz), find.iStart);
+}
+
+int ListView::FindText(UINT flags, const std::string& wanted, int from) const {
+    if ((flags & kAnyFindText) == 0 || published_ == 0) return -1;
+    const bool partial = (flags & (LVFI_PARTIAL | kFindSubstring)) != 0;
+    const std::string typed = rt::FoldText(wanted);
+    const int start = from >= 0 && from < published_ ? from : 0;
+    const int span = (flags & LVFI_WRAP) != 0 ? published_ : published_ - start;
     for (int step = 0; step < span; ++step) {
         const int item = (start + step) % published_;
         const std::string text = rt::FoldText(CellTextAt(item, 0));
@@ -168,8 +185,11 @@ std::string ListView::CutOffText(POINT at) const {
 
 // The tip is the cell's whole text, and nothing for a cell that shows it all.
 void ListView::GetInfoTip(NMLVGETINFOTIPA& tip, POINT at) const {
-    if (tip.pszText == nullptr || tip.cchTextMax <= 0) return;
-    lstrcpynA(tip.pszText, CutOffText(at).c_str(), tip.cchTextMax);
+    if (tip.pszText != nullptr) CopyCut(tip.pszText, tip.cchTextMax, CutOffText(at));
+}
+
+void ListView::GetInfoTip(NMLVGETINFOTIPW& tip, POINT at) const {
+    if (tip.pszText != nullptr) CopyCut(tip.pszText, tip.cchTextMax, platform::win32::Widen(CutOffText(at)));
 }
 
 // Rows added to a sorted view go at its end, as they were appended.

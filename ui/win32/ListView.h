@@ -21,6 +21,14 @@ namespace ui::win32 {
 // compiler's headers lack: the same as LVFI_PARTIAL.
 inline constexpr UINT kFindSubstring = 0x0004;
 
+// The grid's notices come in their UTF-16 form (the parent's answer to the
+// list view's WM_NOTIFYFORMAT): the control keeps its texts in UTF-16 and
+// counts its buffers in UTF-16 units, so a cell's text crosses once, by the
+// layer's own conversion, and a name in a script of three bytes a character
+// gets the whole buffer rather than a third of it. Both forms are answered
+// all the same, as a control may send the other (Wine's type-ahead does).
+inline constexpr LRESULT kNotifyFormat = NFR_UNICODE;
+
 class ListView : public WindowControl<IListView>, private ListRows, private Deferred {
 public:
     ListView(HWND form, const TwipsRect& at, int id);
@@ -30,8 +38,11 @@ public:
     ListItemCollection& ListItems() override { return items_; }
     const ListRows& Rows() const { return *this; }
 
-    // The text of the cell the control asks for (LVN_GETDISPINFO).
+    // The text of the cell the control asks for (LVN_GETDISPINFO), in
+    // either form: which one the control sends follows the window's answer
+    // to WM_NOTIFYFORMAT (kNotifyFormat).
     void GetDispInfo(NMLVDISPINFOA& info) const;
+    void GetDispInfo(NMLVDISPINFOW& info) const;
     // Column widths from one resolution to another.
     void ScaleColumns(UINT from, UINT to);
     // Rows the control has been told of.
@@ -52,13 +63,16 @@ public:
     // The item whose first cell begins with the text typed (LVN_ODFINDITEM),
     // or -1.
     int FindItem(const NMLVFINDITEMA& find) const;
+    int FindItem(const NMLVFINDITEMW& find) const;
     // The whole text of the cell under `at` (client point) when the column
     // cuts it off; empty otherwise (LVN_GETINFOTIP).
     std::string CutOffText(POINT at) const;
     void GetInfoTip(NMLVGETINFOTIPA& tip, POINT at) const;
+    void GetInfoTip(NMLVGETINFOTIPW& tip, POINT at) const;
 
 private:
     std::string CellTextAt(int item, int column) const;
+    int FindText(UINT flags, const std::string& wanted, int from) const;
     void ShowOrder(std::vector<std::uint32_t> order);
     void ShowSortMark();
     void RowAdded(std::size_t offset) override;

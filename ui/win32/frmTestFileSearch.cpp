@@ -142,6 +142,9 @@ LRESULT CALLBACK frmTestFileSearch::WindowProc(HWND window, UINT message, WPARAM
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
         form->form_ = window;
     }
+    // Asked by the grid while it is being made, before anything else is ready.
+    if (message == WM_NOTIFYFORMAT && lParam == NF_QUERY && GetDlgCtrlID(reinterpret_cast<HWND>(wParam)) == kGridId)
+        return ui::win32::kNotifyFormat;
     auto* form = reinterpret_cast<frmTestFileSearch*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (form == nullptr || !form->logic_) return DefWindowProcA(window, message, wParam, lParam);
     return form->Handle(message, wParam, lParam);
@@ -159,6 +162,8 @@ LRESULT frmTestFileSearch::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             auto* header = reinterpret_cast<NMHDR*>(lParam);
             if (header->idFrom == kGridId && header->code == LVN_GETDISPINFOA)
                 listFiles_->GetDispInfo(*reinterpret_cast<NMLVDISPINFOA*>(lParam));
+            else if (header->idFrom == kGridId && header->code == LVN_GETDISPINFOW)
+                listFiles_->GetDispInfo(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
             else if (header->idFrom == kGridId)
                 return GridNotice(*header);
             return 0;
