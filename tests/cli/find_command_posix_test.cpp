@@ -3,7 +3,10 @@
 // links, permissions and /dev/full.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,29 @@ TEST_F(FindTool, FailsWhenTheListingCannotBeWritten) {
         EXPECT_EQ(shown.err, std::string("tarnwick-find: cannot write the ") + (option + 2) +
                                  ": No space left on device\n");
     }
+}
+
+// A reader that has gone (head has read enough) ends the program by
+// SIGPIPE, as it ends find, and as the help says: no message, no status 1.
+TEST_F(FindTool, AClosedPipeEndsTheProgramBySigpipe) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);  // nobody will read
+    const std::string program = TARNWICK_FIND;
+    const std::string root = Root();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_DFL);  // as a shell starts it
+        dup2(ends[1], 1);
+        execl(program.c_str(), program.c_str(), "-r", root.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGPIPE);
 }
 
 // A pseudo-terminal: what the program writes to its standard output when
