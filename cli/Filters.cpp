@@ -14,8 +14,6 @@ FileSeconds Seconds(const api::FILETIME& time) {
     return static_cast<FileSeconds>(ticks / kTicksPerSecond);
 }
 
-bool IsZero(const api::FILETIME& time) { return time.dwHighDateTime == 0 && time.dwLowDateTime == 0; }
-
 bool Passes(const SizeFilter& filter, std::int64_t size) {
     switch (filter.compare) {
         case SizeFilter::Compare::Less: return size < filter.bytes;
@@ -27,8 +25,8 @@ bool Passes(const SizeFilter& filter, std::int64_t size) {
 
 bool Passes(const DateFilter& filter, const platform::FileFacts& facts) {
     const bool created = filter.column == DateFilter::Column::Created;
+    if (created && !facts.createdGiven) return false;
     const api::FILETIME& time = created ? facts.created : facts.written;
-    if (created && IsZero(time)) return false;
     return (Seconds(time) >= filter.instant) == filter.newer;
 }
 
@@ -42,8 +40,10 @@ public:
         std::int64_t value = 0;
         std::size_t read = 0;
         for (; at_ < text_.size() && IsDigit(text_[at_]) && (count == 0 || read < count); ++at_, ++read) {
-            if (value > (std::numeric_limits<std::int64_t>::max() - 9) / 10) return Fail();
-            value = value * 10 + (text_[at_] - '0');
+            // Refuses only what overflows: the largest number itself is read.
+            const int digit = text_[at_] - '0';
+            if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10) return Fail();
+            value = value * 10 + digit;
         }
         if (read == 0 || (count != 0 && read != count)) return Fail();
         return value;

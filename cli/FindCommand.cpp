@@ -174,6 +174,7 @@ private:
             row.size = facts->size;
             row.modified = ts::FileTimeToDate(facts->written);
             row.created = ts::FileTimeToDate(facts->created);
+            row.createdGiven = facts->createdGiven;
         } else {
             row.known = false;
         }
@@ -220,7 +221,7 @@ private:
 std::string Summary(std::int32_t count, std::chrono::steady_clock::duration elapsed) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", std::chrono::duration<double>(elapsed).count());
-    return "Found " + std::to_string(count) + " files in " + seconds + " second(s).\n";
+    return "Found " + std::to_string(count) + (count == 1 ? " file in " : " files in ") + seconds + " second(s).\n";
 }
 
 // Writes the help or the version; says why when it could not.

@@ -78,7 +78,7 @@ void AppendDelimited(std::string& out, const Row& row, char separator, std::stri
     out += separator;
     if (row.known) rt::AppendDateIsoText(out, row.modified);
     out += separator;
-    if (row.known) rt::AppendDateIsoText(out, row.created);
+    if (row.known && row.createdGiven) rt::AppendDateIsoText(out, row.created);
     out += lineEnd;
 }
 
@@ -118,6 +118,10 @@ void AppendJson(std::string& out, const Row& row) {
     AppendNumber(out, row.size);
     out += ",\"modified\":\"";
     rt::AppendDateIsoText(out, row.modified);
+    if (!row.createdGiven) {
+        out += "\",\"created\":null}\n";
+        return;
+    }
     out += "\",\"created\":\"";
     rt::AppendDateIsoText(out, row.created);
     out += "\"}\n";

@@ -20,6 +20,9 @@ struct Row {
     // False when nothing could be learnt about the file (it vanished, or it
     // is a link to nothing): size and dates are then empty, or null in JSON.
     bool known = true;
+    // False when the file system keeps no creation time: that date alone is
+    // then empty, or null in JSON; none is made up.
+    bool createdGiven = true;
 };
 
 // Tab-separated, names byte for byte; a header only when asked for.

@@ -72,12 +72,15 @@ std::string Text(const SystemWords& words) {
     return std::string(R"(Usage: tarnwick-find [OPTIONS] FOLDER [PATTERN...]
 
 Lists the files in FOLDER whose names match any PATTERN (default *), one row
-per file: name, folder, size in bytes, last modified, created. Dates are ISO
-8601 in UTC. Subfolders come before a folder's own files. Rows are written as
-they are found, each file once. Where nothing can be learnt about a file (it
-vanished, or it is a link to nothing), its size and dates are empty (null in
-JSON). On a terminal, control characters and bytes that are not UTF-8 in
-names show as "?"; to a pipe or a file, names go exactly as stored.
+per file: name, folder, size in bytes, last modified, created. The folder
+begins with FOLDER as given, so a relative FOLDER gives relative paths. Dates
+are ISO 8601 in UTC. Subfolders come before a folder's own files. Rows are
+written as they are found, each file once. Where nothing can be learnt about
+a file (it vanished, or it is a link to nothing), its size and dates are
+empty (null in JSON); where the file system keeps no creation date (as for
+many Linux files), that date alone is empty. On a terminal, control
+characters and bytes that are not UTF-8 in names show as "?"; to a pipe or
+a file, names go exactly as stored.
 
 Linked folders (symbolic links to folders) are not entered and not listed,
 so a search never leaves FOLDER. -L enters them with the window's rules: a
@@ -89,7 +92,16 @@ Links to files are listed like the files they lead to.
 )" + words.folders + "A PATTERN may name a subfolder of FOLDER (" + words.subfolder +
            R"(), never
 anything outside it: a .. element, a root, a drive or a share in it is a
-usage error. Several PATTERNs look in the same subfolder.
+usage error, and so is an empty one. Several PATTERNs look in the same
+subfolder.
+
+Dots in a PATTERN follow the Windows rules: dots and blanks at its end are
+dropped, so x. finds x and *. is *; dots and stars still left in it when a
+name is used up match as nothing, so noext.* finds noext and *.* every
+name. A name equal to the PATTERN byte for byte matches as well, so a file
+named x. is found by x. (a Linux name may end in a dot). A PATTERN without
+* or ? finds at most one file in a folder: the name as typed, else the one
+in the PATTERN's letter case, else the first that matches.
 
 Options:
   -r, --recursive       search the subfolders too
@@ -97,7 +109,10 @@ Options:
       --exclude NAME    do not enter subfolders whose names match NAME, a
                           pattern (may be given more than once); they are
                           not read at all. Files of FOLDER itself are always
-                          searched
+                          searched. NAME is matched against names as stored:
+                          * and ? as in PATTERN, letter case ignored, dots
+                          as plain characters (dot. skips only a folder
+                          named dot., *.* only names holding a dot)
       --size SIZE       only files of that size (see Filters)
       --newer WHEN      only files last modified at WHEN or later
       --older WHEN      only files last modified before WHEN
@@ -112,7 +127,8 @@ Options:
       --header          start TSV output with a header line
   -q, --quiet           say nothing about subfolders that cannot be read
                           (the exit status still tells)
-  -0, --null            print only the full names, each ended by NUL
+  -0, --null            print only each file's path (its folder as the
+                          rows show it, then its name), ended by NUL
                           )" + words.forNull + R"(; names exactly as stored
   -h, --help            show this help and exit
       --version         show the version and exit
@@ -125,22 +141,24 @@ WHEN is a date, 2024-06-01 or 2024-06-01T12:00Z (UTC unless it ends in an
 offset such as +02:00), or a time back from now: N and one of s, m, h, d, w
 (seconds, minutes, hours, days, weeks), as in 7d or 12h. Dates are
 compared in whole seconds as the rows show them. A file with no creation
-date is never matched by --created-newer or --created-older, and one about
-which nothing can be learnt passes no filter.
+date (an empty created column) is never matched by --created-newer or
+--created-older, and one about which nothing can be learnt passes no filter.
 
 A folder that cannot be read (no permission, vanished, I/O error) is
 reported on standard error as "tarnwick-find: cannot read FOLDER: REASON"
 and the search goes on. A summary goes to standard error at the end:
-"Found N files in S second(s)." When standard error is a terminal but the
-listing goes elsewhere and the search takes more than half a second, a
-progress line shows the files found so far and where the last one was
-found; it is erased at the end.
+"Found N files in S second(s)." ("Found 1 file" for one). When standard
+error is a terminal but the listing goes elsewhere and the search takes
+more than half a second, a progress line shows the files found so far and
+where the last one was found; it is erased at the end.
 
 Exit status: 0 when every folder was searched (also when nothing was found);
 1 when FOLDER or the subfolder a PATTERN names does not exist, is not a
 folder or cannot be read, when any subfolder could not be read, or when the
 output could not be written (the search stops at the first failed write); 2
-for a usage error.
+for a usage error. On Linux, output to a pipe whose reader has gone (head
+has read enough) ends the program at once by SIGPIPE, like find, and the
+shell shows status 141; on Windows that write fails, with status 1.
 
 )" + words.examples;
 }

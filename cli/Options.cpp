@@ -4,6 +4,7 @@
 
 #include "cli/Patterns.h"
 #include "cli/SafeText.h"
+#include "platform/HostPaths.h"
 
 namespace cli {
 
@@ -104,7 +105,10 @@ private:
 
     void AddExclude(const std::string& value) {
         if (value.empty()) return Fail("--exclude '': give a folder name, such as node_modules or '.*'");
-        if (value.find_first_of("\\/") != std::string::npos)
+        // Matched against names as the host stores them: a "\" is part of a
+        // Linux name, a separator on Windows.
+        const char* separators = platform::kHostSeparator == '/' ? "/" : "\\/";
+        if (value.find_first_of(separators) != std::string::npos)
             return Fail("--exclude " + Quoted(value) + ": give a folder name, not a path");
         result_.options.excludes.push_back(value);
     }

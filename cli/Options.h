@@ -20,7 +20,7 @@ struct Options {
     bool recursive = false;
     Format format = Format::Tsv;
     bool header = false;
-    bool null = false;  // NUL-separated full names instead of rows
+    bool null = false;  // NUL-separated paths instead of rows
     bool followLinks = false;
     bool quiet = false;  // no message for a folder that cannot be read
     bool help = false;

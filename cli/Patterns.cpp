@@ -44,6 +44,8 @@ PatternPath SplitPattern(std::string_view pattern) {
 
 std::optional<std::string> PatternProblem(std::string_view pattern) {
     const std::string shown = "PATTERN " + Quoted(pattern);
+    // An empty name matches nothing, which a search would report as success.
+    if (pattern.empty()) return shown + " is empty; give '*' for every file";
     if (pattern.size() >= 2 && platform::IsPathSeparator(pattern[0]) && platform::IsPathSeparator(pattern[1]))
         return shown + " names a share; give the folder as FOLDER";
     if (!pattern.empty() && platform::IsPathSeparator(pattern[0]))
@@ -51,6 +53,7 @@ std::optional<std::string> PatternProblem(std::string_view pattern) {
     if (platform::HasDriveSpec(pattern)) return shown + " names a drive; give the folder as FOLDER";
     for (std::string_view element : Elements(pattern))
         if (GoesUp(element)) return shown + " goes up out of FOLDER ('..'); a pattern may only name its subfolders";
+    if (SplitPattern(pattern).name.empty()) return shown + " names no file; end it with '*' for every file there";
     return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ struct PatternPath {
 PatternPath SplitPattern(std::string_view pattern);
 
 // Why a pattern would lead out of FOLDER (a root, a drive, a share, or
-// "..": the search must never list a file outside FOLDER), or nothing.
+// "..": the search must never list a file outside FOLDER) or could match
+// nothing (it is empty, or ends in a separator), or nothing.
 std::optional<std::string> PatternProblem(std::string_view pattern);
 
 }  // namespace cli

@@ -21,18 +21,20 @@ public:
     void Append(std::string_view name, std::uint32_t attributes, bool matches = true, std::uint32_t reparseTag = 0);
     // Puts the entries from `from` on into the listing order.
     void Sort(std::size_t from);
-    // A pattern without wildcards names one entry: the first match for
-    // which isExact(name) holds (the pattern's own letter case) if there is
-    // one, else the first match in order. The other matches lose their mark.
-    template <typename IsExact>
-    void KeepOneMatch(IsExact isExact) {
+    // A pattern without wildcards names one entry: of the matches, the first
+    // in order of those closest to the pattern (closeness(name), higher is
+    // closer: the name as typed, then its own letter case). The other
+    // matches lose their mark.
+    template <typename Closeness>
+    void KeepOneMatch(Closeness closeness) {
         Entry* chosen = nullptr;
+        int best = -1;
         for (Entry& entry : entries_) {
             if (!entry.matches) continue;
-            if (chosen == nullptr) chosen = &entry;
-            if (isExact(NameOf(entry))) {
+            const int close = closeness(NameOf(entry));
+            if (close > best) {
                 chosen = &entry;
-                break;
+                best = close;
             }
         }
         for (Entry& entry : entries_) entry.matches = &entry == chosen;

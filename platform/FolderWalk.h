@@ -25,7 +25,15 @@ struct FileFacts {
     std::int64_t size = 0;
     api::FILETIME created{};
     api::FILETIME written{};
+    // False when the file system recorded no creation time: `created` then
+    // holds what GetFileInformationByHandle's rule puts in its place (POSIX:
+    // the earlier of the last write and the last status change; Win32: 0).
+    bool createdGiven = true;
 };
+
+// The documented rule of the system's records (the find record,
+// GetFileAttributesEx): a file system that keeps no creation time gives 0.
+inline bool CreationTimeGiven(const api::FILETIME& time) { return time.dwHighDateTime != 0 || time.dwLowDateTime != 0; }
 
 // One folder of a walk, open or closed. Moves, never copies.
 class WalkFolder {

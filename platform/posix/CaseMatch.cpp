@@ -11,7 +11,6 @@
 #include "platform/FolderListing.h"
 #include "platform/posix/DirectoryReader.h"
 #include "platform/posix/LongPath.h"
-#include "platform/posix/Wildcard.h"
 #include "platform/runtime/CaseFold.h"
 
 namespace platform::posix {
@@ -44,7 +43,7 @@ std::optional<std::string> MatchInFolder(const std::string& folder, std::string_
     std::optional<std::string> best;
     for (DirectoryEntry entry{}; reader.Next(entry);) {
         if (IsDotEntry(entry.name) || rt::FoldText(entry.name) != wanted) continue;
-        if (!best || ListedBefore(entry.name, *best)) best = std::string(entry.name);
+        if (!best || rt::ListedBefore(entry.name, *best)) best = std::string(entry.name);
     }
     return best;
 }

@@ -60,8 +60,12 @@ std::uint64_t Join(const api::FILETIME& time) {
 }  // namespace
 
 // A birth time of exactly 0 is what some file systems report for "not recorded".
+bool HasBirthTime(const struct statx& info) {
+    return (info.stx_mask & STATX_BTIME) != 0 && (info.stx_btime.tv_sec != 0 || info.stx_btime.tv_nsec != 0);
+}
+
 api::FILETIME CreationTime(const struct statx& info) {
-    if ((info.stx_mask & STATX_BTIME) && (info.stx_btime.tv_sec != 0 || info.stx_btime.tv_nsec != 0))
+    if (HasBirthTime(info))
         return FileTimeFromUnix(info.stx_btime.tv_sec, info.stx_btime.tv_nsec);
     const auto& earlier = (info.stx_mtime.tv_sec < info.stx_ctime.tv_sec ||
                            (info.stx_mtime.tv_sec == info.stx_ctime.tv_sec &&

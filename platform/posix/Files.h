@@ -25,6 +25,10 @@ int OpenForReading(std::string_view name, api::DWORD& error);
 // 63 bits give the largest value that still converts.
 api::FILETIME FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds);
 
+// Whether the file system gave a birth time: asked and kept (stx_mask), and
+// not 0, which file systems that keep none (as many do) report.
+bool HasBirthTime(const struct statx& info);
+
 // The creation time of a file: its birth time where the file system keeps
 // one, else the earlier of the last write and the last status change.
 api::FILETIME CreationTime(const struct statx& info);

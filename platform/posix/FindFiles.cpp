@@ -24,7 +24,7 @@ namespace api {
 
 namespace {
 
-using platform::posix::WildcardPattern;
+using platform::WildcardPattern;
 
 // What one search hands out: its entries in order, and where it stands.
 struct FindList {

@@ -14,7 +14,7 @@
 #include "platform/posix/Files.h"
 #include "platform/posix/ListFolder.h"
 #include "platform/posix/LongPath.h"
-#include "platform/posix/Wildcard.h"
+#include "platform/Wildcard.h"
 
 namespace platform {
 
@@ -38,8 +38,8 @@ const char* HostElement(std::string_view name) {
 }  // namespace
 
 struct WalkFolder::Pattern::Prepared {
-    std::vector<posix::WildcardPattern> names;
-    std::vector<posix::WildcardPattern> skipFolders;
+    std::vector<WildcardPattern> names;
+    std::vector<WildcardPattern> skipFolders;
 };
 
 WalkFolder::Pattern::Pattern(std::string_view text) : prepared_(std::make_unique<Prepared>()) {
@@ -49,7 +49,7 @@ WalkFolder::Pattern::Pattern(std::string_view text) : prepared_(std::make_unique
 WalkFolder::Pattern::Pattern(const std::vector<std::string>& names, const std::vector<std::string>& skipFolders)
     : prepared_(std::make_unique<Prepared>()) {
     for (const auto& text : names) prepared_->names.emplace_back(text);
-    for (const auto& text : skipFolders) prepared_->skipFolders.emplace_back(text);
+    for (const auto& text : skipFolders) prepared_->skipFolders.emplace_back(text, WildcardPattern::Rule::AsStored);
 }
 
 WalkFolder::Pattern::~Pattern() = default;
@@ -108,6 +108,7 @@ std::optional<FileFacts> WalkFolder::Facts(std::string_view name) const {
     FileFacts facts;
     facts.size = static_cast<std::int64_t>(info.stx_size);
     facts.created = posix::CreationTime(info);
+    facts.createdGiven = posix::HasBirthTime(info);
     facts.written = posix::FileTimeFromUnix(info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
     return facts;
 }

@@ -94,20 +94,26 @@ bool ReadEntries(int folder, const ListPatterns& patterns, bool withFolders, Fol
         const bool matches = AnyMatches(patterns.names, name);
         if (!matches && !(withFolders && MayBeFolder(entry.type))) continue;
         const api::DWORD attributes = Attributes(name, FactsOf(folder, entry));
-        // A skipped folder is never listed, so nothing below it is read.
-        if (IsFolder(attributes) && AnyMatches(patterns.skipFolders, name)) continue;
+        // A skipped folder is never listed, so nothing below it is read. Its
+        // name is matched as stored, a "\" as itself.
+        if (IsFolder(attributes) && AnyMatches(patterns.skipFolders, entry.name)) continue;
         if (matches || IsFolder(attributes)) out.Append(name, attributes, matches, ReparseTag(attributes));
     }
     return !reader.failed();
 }
 
-// The first entry a pattern without wildcards matches, its own letter case first.
+// The entry a pattern without wildcards chooses: the first of the closest
+// matches (the name as typed, then its own letter case).
 std::optional<std::size_t> ChosenEntry(const WildcardPattern& pattern, const FolderListing& listing) {
     std::optional<std::size_t> chosen;
+    int best = -1;
     for (std::size_t i = 0; i < listing.Size(); ++i) {
         if (!pattern.Matches(listing.Name(i))) continue;
-        if (!chosen) chosen = i;
-        if (pattern.IsExactly(listing.Name(i))) return i;
+        const int close = pattern.Closeness(listing.Name(i));
+        if (close > best) {
+            chosen = i;
+            best = close;
+        }
     }
     return chosen;
 }
@@ -117,7 +123,7 @@ std::optional<std::size_t> ChosenEntry(const WildcardPattern& pattern, const Fol
 void KeepOneMatchEach(std::span<const WildcardPattern> patterns, FolderListing& out) {
     if (patterns.size() == 1) {
         const WildcardPattern& pattern = patterns.front();
-        if (pattern.IsLiteral()) out.KeepOneMatch([&pattern](std::string_view name) { return pattern.IsExactly(name); });
+        if (pattern.IsLiteral()) out.KeepOneMatch([&pattern](std::string_view name) { return pattern.Closeness(name); });
         return;
     }
     if (std::none_of(patterns.begin(), patterns.end(), [](const WildcardPattern& p) { return p.IsLiteral(); })) return;

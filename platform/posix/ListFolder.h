@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/FolderListing.h"
-#include "platform/posix/Wildcard.h"
+#include "platform/Wildcard.h"
 
 namespace platform::posix {
 
@@ -26,7 +26,7 @@ bool ListFolder(int fd, const WildcardPattern& pattern, bool listDots, bool with
 
 // The same with several name patterns (an entry is chosen when any of them
 // chooses it, each as it would alone) and folders left out: those whose
-// names any of skipFolders matches.
+// names as the host stores them any of skipFolders (Rule::AsStored) matches.
 struct ListPatterns {
     std::span<const WildcardPattern> names;
     std::span<const WildcardPattern> skipFolders;

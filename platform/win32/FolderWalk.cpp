@@ -2,6 +2,7 @@
 // system lists it with FindFirstFileA and gives a file's facts by handle.
 #include "platform/FolderWalk.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/HostPaths.h"
 #include "platform/ListingEnd.h"
 #include "platform/ReparseTag.h"
+#include "platform/Wildcard.h"
 #include "platform/win32/LongPath.h"
 #include "platform/win32/System.h"
 
@@ -72,16 +74,27 @@ DWORD ForEachEntry(const std::string& search, Take take) {
 
 }  // namespace
 
+// Names go to the system, which matches them by its own rule; skip
+// patterns are matched here, on names as stored, as on every system.
 struct WalkFolder::Pattern::Prepared {
     std::vector<std::string> names;
-    std::vector<std::string> skipFolders;
+    std::vector<WildcardPattern> skipFolders;
+
+    bool Skipped(const api::WIN32_FIND_DATAA& entry) const {
+        if ((entry.dwFileAttributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0) return false;
+        const std::string_view name(entry.cFileName);
+        return std::any_of(skipFolders.begin(), skipFolders.end(),
+                           [name](const WildcardPattern& skip) { return skip.Matches(name); });
+    }
 };
 
 WalkFolder::Pattern::Pattern(std::string_view text)
     : prepared_(std::make_unique<Prepared>(Prepared{{std::string(text)}, {}})) {}
 
 WalkFolder::Pattern::Pattern(const std::vector<std::string>& names, const std::vector<std::string>& skipFolders)
-    : prepared_(std::make_unique<Prepared>(Prepared{names, skipFolders})) {}
+    : prepared_(std::make_unique<Prepared>(Prepared{names, {}})) {
+    for (const auto& text : skipFolders) prepared_->skipFolders.emplace_back(text, WildcardPattern::Rule::AsStored);
+}
 
 WalkFolder::Pattern::~Pattern() = default;
 
@@ -132,20 +145,6 @@ WalkFolder WalkFolder::Reopen(const WalkFolder&, std::string_view folderText, co
     return byText;
 }
 
-// The subfolders that the system matches with any of the skip patterns.
-static DWORD SkippedFolders(const std::string& folder, const std::vector<std::string>& patterns,
-                            std::unordered_set<std::string>& out) {
-    DWORD first = 0;
-    for (const auto& pattern : patterns) {
-        const DWORD error = ForEachEntry(folder + pattern, [&](const api::WIN32_FIND_DATAA& entry) {
-            const std::string_view name(entry.cFileName);
-            if ((entry.dwFileAttributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0 && !IsDotEntry(name)) out.emplace(name);
-        });
-        if (first == 0) first = error;
-    }
-    return first;
-}
-
 WalkFolder WalkFolder::OpenParent() const {
     // The final path of the folder, links resolved, then one element up.
     const std::string& text = Text(handle_);
@@ -175,8 +174,6 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
     const std::size_t from = out.Size();
     const std::string& folder = Text(handle_);
     const Pattern::Prepared& prepared = *pattern.prepared_;
-    std::unordered_set<std::string> skipped;
-    const DWORD skipError = !withFolders ? 0 : SkippedFolders(folder, prepared.skipFolders, skipped);
     // Each pattern as the system matches it alone; a name two of them match is listed once.
     std::unordered_set<std::string> matched;
     const bool remember = withFolders || prepared.names.size() > 1;
@@ -186,7 +183,7 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
         if (text.empty()) continue;
         const DWORD error = ForEachEntry(folder + text, [&](const api::WIN32_FIND_DATAA& entry) {
             const std::string_view name(entry.cFileName);
-            if ((IsDotEntry(name) && !listDots) || (!skipped.empty() && skipped.count(std::string(name)) != 0)) return;
+            if (IsDotEntry(name) ? !listDots : withFolders && prepared.Skipped(entry)) return;
             if (remember && !matched.emplace(name).second) return;
             out.Append(name, entry.dwFileAttributes, true, entry.dwReserved0);
         });
@@ -196,13 +193,12 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
     const DWORD foldersError = !withFolders ? 0 : ForEachEntry(folder + "*", [&](const api::WIN32_FIND_DATAA& entry) {
         const std::string_view name(entry.cFileName);
         const bool folderEntry = (entry.dwFileAttributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if (!folderEntry || IsDotEntry(name)) return;
-        const std::string key(name);
-        if (matched.count(key) != 0 || skipped.count(key) != 0) return;
+        if (!folderEntry || IsDotEntry(name) || prepared.Skipped(entry)) return;
+        if (matched.count(std::string(name)) != 0) return;
         out.Append(name, entry.dwFileAttributes, false, entry.dwReserved0);
     });
     out.Sort(from);
-    const DWORD error = skipError != 0 ? skipError : listError != 0 ? listError : foldersError;
+    const DWORD error = listError != 0 ? listError : foldersError;
     if (error == 0) return true;
     error_ = std::error_code(static_cast<int>(error), std::system_category());
     problem_ = ErrorText(error);
@@ -228,7 +224,8 @@ std::optional<FileFacts> WalkFolder::Facts(std::string_view name) const {
     const auto fileTime = [](const LARGE_INTEGER& value) {
         return api::FILETIME{static_cast<DWORD>(value.LowPart), static_cast<DWORD>(value.HighPart)};
     };
-    return FileFacts{standard.EndOfFile.QuadPart, fileTime(times.CreationTime), fileTime(times.LastWriteTime)};
+    const api::FILETIME created = fileTime(times.CreationTime);
+    return FileFacts{standard.EndOfFile.QuadPart, created, fileTime(times.LastWriteTime), CreationTimeGiven(created)};
 }
 
 std::optional<FolderIdentity> WalkFolder::Identity() const {

@@ -27,6 +27,8 @@ TEST(Filters, ReadsSizesInBytesAnd1024BasedUnits) {
         {"-1k", SizeFilter::Compare::Less, 1024},
         {"2G", SizeFilter::Compare::Equal, 2LL << 30},
         {"+8589934591G", SizeFilter::Compare::Greater, 8589934591LL << 30},  // the largest that fits
+        {"+9223372036854775807", SizeFilter::Compare::Greater, INT64_MAX},  // so does the top value
+        {"-9223372036854775807", SizeFilter::Compare::Less, INT64_MAX},
     };
     for (const auto& c : cases) {
         const auto filter = cli::ParseSize(c.text);
@@ -35,7 +37,7 @@ TEST(Filters, ReadsSizesInBytesAnd1024BasedUnits) {
         EXPECT_EQ(filter->bytes, c.bytes) << c.text;
     }
     for (const char* bad : {"", "+", "k", "1K", "1m", "1kB", "1.5M", "+-1", "--1", " 1", "1 ", "1e3",
-                            "8589934592G", "99999999999999999999"})
+                            "8589934592G", "99999999999999999999", "9223372036854775808", "+9223372036854775808"})
         EXPECT_FALSE(cli::ParseSize(bad)) << bad;
 }
 
@@ -62,12 +64,14 @@ TEST(Filters, ReadsDatesInUtcUnlessTheySayOtherwise) {
         {"2w", kUnixEpoch + 1718000000 - 14 * 86400},
         {"0d", kUnixEpoch + 1718000000},
         {"999999999999w", 0},  // further back than 1601
+        {"9223372036854775807s", 0},
+        {"9223372036854775807w", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(cli::ParseWhen(c.text, now), c.seconds) << c.text;
     for (const char* bad : {"", "yesterday", "2024-6-1", "2024-06-31", "2023-02-29", "2024-13-01", "1600-12-31",
                             "2024-06-01T24:00", "2024-06-01T12", "2024-06-01T12:60", "2024-06-01T12:00:60",
                             "2024-06-01T12:00+2", "2024-06-01T12:00 UTC", "2024-06-01Z", "7", "7y", "d", "-7d",
-                            "1.5h", "7d12h"})
+                            "1.5h", "7d12h", "9223372036854775808s", "99999999999999999999d"})
         EXPECT_FALSE(cli::ParseWhen(bad, now)) << bad;
 }
 
@@ -89,14 +93,24 @@ TEST(Filters, KeepComparesWhatTheRowShows) {
     EXPECT_TRUE(keeps({{}, {{Column::Created, false, 501}}}));
     EXPECT_FALSE(keeps({{}, {{Column::Created, true, 501}}}));
 
-    // No creation date: no creation filter matches, either way.
-    facts.created = {};
+    // No creation date: no creation filter matches, either way, whatever
+    // stands in its place.
+    facts.createdGiven = false;
     EXPECT_FALSE(keeps({{}, {{Column::Created, true, 0}}}));
     EXPECT_FALSE(keeps({{}, {{Column::Created, false, 1000000}}}));
     EXPECT_TRUE(keeps({{}, {{Column::Modified, true, 0}}}));
     // Nothing known about the file: it passes no filter, but is listed without any.
     EXPECT_FALSE(cli::Filters({{{SizeFilter::Compare::Less, 1}}, {}}).Keep(std::nullopt));
     EXPECT_TRUE(cli::Filters().Keep(std::nullopt));
+}
+
+// The system's records give 0 as the creation time of a file system that
+// keeps none (WIN32_FIND_DATA, WIN32_FILE_ATTRIBUTE_DATA); any other value
+// is a time, 1601-01-01 plus one tick included.
+TEST(Filters, ACreationTimeOfZeroWasNotGiven) {
+    EXPECT_FALSE(platform::CreationTimeGiven({0, 0}));
+    EXPECT_TRUE(platform::CreationTimeGiven({1, 0}));
+    EXPECT_TRUE(platform::CreationTimeGiven({0, 1}));
 }
 
 }  // namespace

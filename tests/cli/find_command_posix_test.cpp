@@ -3,7 +3,10 @@
 // links, permissions and /dev/full.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,29 @@ TEST_F(FindTool, FailsWhenTheListingCannotBeWritten) {
         EXPECT_EQ(shown.err, std::string("tarnwick-find: cannot write the ") + (option + 2) +
                                  ": No space left on device\n");
     }
+}
+
+// A reader that has gone (head has read enough) ends the program by
+// SIGPIPE, as it ends find, and as the help says: no message, no status 1.
+TEST_F(FindTool, AClosedPipeEndsTheProgramBySigpipe) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);  // nobody will read
+    const std::string program = TARNWICK_FIND;
+    const std::string root = Root();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_DFL);  // as a shell starts it
+        dup2(ends[1], 1);
+        execl(program.c_str(), program.c_str(), "-r", root.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGPIPE);
 }
 
 // A pseudo-terminal: what the program writes to its standard output when
@@ -278,6 +304,60 @@ TEST(FindLinks, ALinkToNothingHasEmptyFacts) {
     // Nothing is known about it: no filter lets it through.
     for (const char* filter : {"--size=-1G", "--newer=1601-01-01", "--created-newer=1601-01-01"})
         EXPECT_EQ(testsupport::RunProgram(TARNWICK_FIND, {root, filter}).out, "") << filter;
+}
+
+// Linux names may end in a dot or hold a "\". --exclude matches folder
+// names as stored, dots taken literally; a pattern finds a name typed
+// exactly, besides what the system's rule finds.
+TEST(FindOddNames, ExcludesAndPatternsNameThemAsStored) {
+    testsupport::TempTree tree({"dot./a/f", "plain/b/f", "a\\b/f", "f", "x", "x."});
+    const std::string root = tree.root().string();
+    const auto found = [&root](std::vector<std::string> args) {
+        args.insert(args.begin(), {"-r0", root});
+        std::vector<std::string> paths;
+        for (const auto& path : Lines(testsupport::RunProgram(TARNWICK_FIND, args).out, '\0'))
+            paths.push_back(path.substr(root.size() + 1));
+        return paths;
+    };
+    using Paths = std::vector<std::string>;
+    const struct {
+        std::vector<std::string> args;
+        Paths paths;
+    } cases[] = {
+        {{"f"}, {"a\\b/f", "dot./a/f", "plain/b/f", "f"}},
+        {{"--exclude", "dot.", "f"}, {"a\\b/f", "plain/b/f", "f"}},
+        {{"--exclude", "DOT.", "f"}, {"a\\b/f", "plain/b/f", "f"}},
+        {{"--exclude", "dot", "f"}, {"a\\b/f", "dot./a/f", "plain/b/f", "f"}},
+        {{"--exclude", "*.", "f"}, {"a\\b/f", "plain/b/f", "f"}},
+        {{"--exclude", "*.*", "f"}, {"a\\b/f", "plain/b/f", "f"}},
+        {{"--exclude", "a\\b", "f"}, {"dot./a/f", "plain/b/f", "f"}},
+        {{"--exclude", "a?b", "f"}, {"dot./a/f", "plain/b/f", "f"}},
+        {{"x."}, {"x."}},
+        {{"x"}, {"x"}},
+        {{"X."}, {"x"}},
+        {{"x.*"}, {"x", "x."}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(found(c.args), c.paths) << ::testing::PrintToString(c.args);
+}
+
+// The kernel's own views keep no birth time: the row shows no created date
+// (rather than the last write in its place) and no creation filter lets the
+// file through, while the other dates still work.
+TEST(FindCreated, NoneShownWhereTheSystemKeepsNone) {
+    if (!std::filesystem::exists("/proc/self/mounts")) GTEST_SKIP() << "no /proc";
+    const auto run = [](std::vector<std::string> args) {
+        args.insert(args.end(), {"/proc/self", "mounts"});
+        return testsupport::RunProgram(TARNWICK_FIND, args).out;
+    };
+    const std::string json = run({"--format", "json"});
+    EXPECT_NE(json.find("\"created\":null}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"modified\":\""), std::string::npos) << json;
+    const auto rows = Lines(run({}));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Column(rows[0], 4), "");
+    EXPECT_EQ(run({"--created-newer", "1601-01-01"}), "");
+    EXPECT_EQ(run({"--created-older", "9999-12-31"}), "");
+    EXPECT_NE(run({"--newer", "1601-01-01"}), "");
 }
 
 // Permissions mean nothing to root, so the program runs as nobody there.

@@ -90,6 +90,7 @@ TEST_F(FindTool, ReportsTheCountOnStandardError) {
     EXPECT_EQ(none.exitCode, 0);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(none.err.rfind("Found 0 files in ", 0), 0u) << none.err;
+    EXPECT_EQ(Find({Root(), "a.mp3"}).err.rfind("Found 1 file in ", 0), 0u);
 }
 
 TEST_F(FindTool, ExitCodes) {
@@ -248,6 +249,8 @@ TEST_F(FindFiltered, ListsWhatEveryFilterLetsThrough) {
                                                                   "k1024.dat"}},
         {{"-r", "--exclude", "*"}, {"empty.dat", "k1023.dat", "k1024.dat", "k1025.log"}},
         {{"-r", "--exclude", "*.dat"}, all},  // files are not folders
+        {{"-r", "--exclude", "*.*"}, {"node_modules/n.dat", "sub/node_modules/deep.dat", "sub/m1.dat", "empty.dat",
+                                      "k1023.dat", "k1024.dat", "k1025.log"}},  // names as stored: dots literal
         {{"--exclude", "sub", "sub/*"}, {"sub/m1.dat"}},
         // Sizes in bytes, never rounded up to whole units.
         {{"-r", "--size", "-1k"}, {".git/config", "node_modules/n.dat", "sub/node_modules/deep.dat", "empty.dat",
@@ -274,15 +277,20 @@ TEST_F(FindFiltered, ListsWhatEveryFilterLetsThrough) {
 }
 
 // What the rows show as created is what the creation filters compare, on
-// any file system (where none is kept, the layer's stand-in shows).
+// any file system; where none is kept, the column is empty and neither
+// filter lets the file through.
 TEST_F(FindFiltered, CreationFiltersCompareTheCreatedColumn) {
     std::vector<std::string> newer;
     std::vector<std::string> older;
-    for (const auto& [path, created] : Rows({"-r"}))
+    std::vector<std::string> dated;
+    for (const auto& [path, created] : Rows({"-r"})) {
+        if (created.empty()) continue;
         (created >= "2024-06-01T00:00:00Z" ? newer : older).push_back(path);
+        dated.push_back(path);
+    }
     EXPECT_EQ(Listed({"-r", "--created-newer", "2024-06-01"}), newer);
     EXPECT_EQ(Listed({"-r", "--created-older", "2024-06-01"}), older);
-    EXPECT_EQ(Listed({"-r", "--created-newer", "1601-01-01"}).size(), 8u);
+    EXPECT_EQ(Listed({"-r", "--created-newer", "1601-01-01"}), dated);
 }
 
 TEST(FindBadValues, AreUsageErrorsNamingOptionAndValue) {

@@ -59,6 +59,30 @@ TEST(Formats, JsonLineHasNumberSizeAndIsoDates) {
               "\"modified\":\"2023-03-15T12:00:00Z\",\"created\":\"1601-01-01T00:00:00Z\"}\n");
 }
 
+// A date the system did not give is empty (null in JSON), never made up:
+// no creation time kept, or nothing known about the file at all.
+TEST(Formats, DatesTheSystemDidNotGiveAreEmpty) {
+    Row noCreated{"p", "/d/", 7, kNoon, kNoon};
+    noCreated.createdGiven = false;
+    Row unknown{"p", "/d/", 7, kNoon, kNoon};
+    unknown.known = false;
+    const struct {
+        void (*append)(std::string&, const Row&);
+        std::string noCreated;
+        std::string unknown;
+    } cases[] = {
+        {cli::AppendTsv, "p\t/d/\t7\t2023-03-15T12:00:00Z\t\n", "p\t/d/\t\t\t\n"},
+        {cli::AppendCsv, "p,/d/,7,2023-03-15T12:00:00Z,\r\n", "p,/d/,,,\r\n"},
+        {cli::AppendJson,
+         "{\"name\":\"p\",\"folder\":\"/d/\",\"size\":7,\"modified\":\"2023-03-15T12:00:00Z\",\"created\":null}\n",
+         "{\"name\":\"p\",\"folder\":\"/d/\",\"size\":null,\"modified\":null,\"created\":null}\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Render(c.append, noCreated), c.noCreated);
+        EXPECT_EQ(Render(c.append, unknown), c.unknown);
+    }
+}
+
 TEST(Formats, JsonKeepsTheBytesOfNamesThatAreNotUtf8) {
     const Row row{"a\xff", "/x\x80/", 0, kNoon, kNoon};
     EXPECT_EQ(Render(cli::AppendJson, row),

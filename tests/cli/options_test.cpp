@@ -36,11 +36,13 @@ TEST(Options, ReadsFolderPatternAndOptionsInAnyOrder) {
     parsed = ParseArguments({"--follow", "--quiet", "a"});
     EXPECT_TRUE(parsed.options.followLinks && parsed.options.quiet);
 
-    parsed = ParseArguments({"--header", "-", ""});
+    parsed = ParseArguments({"--header", "-", "x"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.options.header);
     EXPECT_EQ(parsed.options.folder, "-");
-    EXPECT_EQ(parsed.options.patterns, std::vector<std::string>{""});
+    EXPECT_EQ(parsed.options.patterns, std::vector<std::string>{"x"});
+    // "" is a PATTERN too, and one that could match nothing.
+    EXPECT_EQ(ParseArguments({"-", ""}).error, "PATTERN '' is empty; give '*' for every file");
 
     parsed = ParseArguments({"a", "*.mp3", "--exclude", ".git", "*.flac", "--exclude=node_modules", "x"});
     ASSERT_EQ(parsed.error, "");
@@ -68,6 +70,7 @@ TEST(Options, ExplainsWhatIsWrong) {
          "PATTERNs '*.txt' and 'sub/*.mp3' look in different subfolders; give them one each in a search of its own"},
         {{"a", "--exclude", ""}, "--exclude '': give a folder name, such as node_modules or '.*'"},
         {{"a", "--exclude", "x/.git"}, "--exclude 'x/.git': give a folder name, not a path"},
+        {{"a", "*.mp3", "", "*.flac"}, "PATTERN '' is empty; give '*' for every file"},
         {{"-x", "a"}, "unknown option '-x'"},
         {{"-rz", "a"}, "unknown option '-z'"},
         {{"--recurse", "a"}, "unknown option '--recurse'"},
@@ -97,7 +100,10 @@ TEST(Options, PatternsOnlyGoDownIntoFolder) {
         {"a/./b//c/x", nullptr, {"a", "b", "c"}},
         {"a.b/..c/x..", nullptr, {"a.b", "..c"}},
         {"~/x", nullptr, {"~"}},
-        {"", nullptr, {}},
+        {"", "is empty", {}},
+        {"sub/", "names no file", {}},
+        {"a\\b\\", "names no file", {}},
+        {"./", "names no file", {}},
         {"../*.tmp", "goes up", {}},
         {"..\\*.tmp", "goes up", {}},
         {"..", "goes up", {}},

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/posix/Wildcard.h"
+#include "platform/Wildcard.h"
 
 namespace {
 
@@ -62,6 +62,7 @@ std::string_view DropTrailingDotsAndBlanks(std::string_view pattern) {
 }
 
 bool ReferenceMatch(std::string_view patternText, std::string_view nameText) {
+    if (patternText == nameText) return true;  // a name as typed always matches
     const auto p = Characters(DropTrailingDotsAndBlanks(patternText));
     const auto n = Characters(nameText);
     // done[i][j]: pattern from i matches name from j.
@@ -92,6 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view pattern = input.substr(0, nul);
     const std::string_view name = input.substr(nul + 1);
     if (name.empty() || name.find('\0') != std::string_view::npos) return -1;  // no such file name
-    if (platform::posix::WildcardPattern(pattern).Matches(name) != ReferenceMatch(pattern, name)) std::abort();
+    if (platform::WildcardPattern(pattern).Matches(name) != ReferenceMatch(pattern, name)) std::abort();
     return 0;
 }

@@ -54,6 +54,29 @@ TEST(FindFiles, NameWithoutWildcardsGivesOneEntryPreferringExactCase) {
     EXPECT_EQ(Names("X:\\rEADME"), (Strings{"README"}));  // none exact: the first in order
 }
 
+// Linux names may end in dots and blanks, which the system's rule drops
+// from a pattern: a name typed exactly is still found, and wins the one
+// entry of a pattern without wildcards; the rule's own matches stay.
+TEST(FindFiles, ANameTypedExactlyIsFoundThoughItEndsInADot) {
+    TempTree tree({"x", "x.", "y.", "noext", "z "});
+    tree.MapDrive('X');
+    const struct {
+        const char* pattern;
+        Strings names;
+    } cases[] = {
+        {"x.", {"x."}},           // both match; the name as typed wins
+        {"x", {"x"}},
+        {"X.", {"x"}},            // no name as typed: the rule chooses, as on Windows
+        {"y.", {"y."}},
+        {"y", {}},
+        {"noext.", {"noext"}},
+        {"noext.*", {"noext"}},
+        {"z ", {"z "}},
+        {"*.", {"noext", "x", "x.", "y.", "z "}},  // a drive's root lists no dots
+    };
+    for (const auto& c : cases) EXPECT_EQ(Names(std::string("X:\\") + c.pattern), c.names) << c.pattern;
+}
+
 TEST(FindFiles, AttributesOfLinks) {
     TempTree tree({"dir/", "ro"});
     tree.MapDrive('X');

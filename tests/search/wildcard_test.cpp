@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "platform/posix/Wildcard.h"
+#include "platform/Wildcard.h"
 #include "platform/runtime/CaseFold.h"
 
-using platform::posix::WildcardPattern;
+using platform::WildcardPattern;
 
 namespace {
 
@@ -82,12 +82,43 @@ TEST(Wildcard, MatchesTheSystemRule) {
             << "pattern \"" << c.pattern << "\", name \"" << c.name << "\"";
 }
 
+// A name equal to the pattern as typed matches too, so that a Linux name
+// ending in a dot or a blank can be named; nothing else is added.
+TEST(Wildcard, ANameAsTypedAlwaysMatches) {
+    const Case cases[] = {
+        {"x.", "x.", true},  {"x.", "x", true},   {"x.", "X.", false}, {"x.", "x..", false},
+        {"a ", "a ", true},  {"a?.", "a?.", true}, {"a?.", "ab.", false}, {"a?.", "ab", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WildcardPattern(c.pattern).Matches(c.name), c.matches) << c.pattern << " / " << c.name;
+}
+
 TEST(Wildcard, LiteralOnlyWithoutStarOrQuestionMark) {
     EXPECT_TRUE(WildcardPattern("Song.mp3").IsLiteral());
-    EXPECT_TRUE(WildcardPattern("Song.mp3").IsExactly("Song.mp3"));
-    EXPECT_FALSE(WildcardPattern("Song.mp3").IsExactly("song.mp3"));
+    EXPECT_TRUE(WildcardPattern("x.").IsLiteral());
     EXPECT_FALSE(WildcardPattern("*.mp3").IsLiteral());
     EXPECT_FALSE(WildcardPattern("s?ng").IsLiteral());
+    // The one entry such a pattern chooses: as typed, then its own letter case.
+    EXPECT_EQ(WildcardPattern("Song.mp3").Closeness("Song.mp3"), 2);
+    EXPECT_EQ(WildcardPattern("Song.mp3").Closeness("song.mp3"), 0);
+    EXPECT_EQ(WildcardPattern("x.").Closeness("x."), 2);
+    EXPECT_EQ(WildcardPattern("x.").Closeness("x"), 1);
+    EXPECT_EQ(WildcardPattern("x.").Closeness("X"), 0);
+}
+
+// --exclude matches names as stored: no dots dropped or left over, only
+// "*" and "?" special, letter case ignored.
+TEST(Wildcard, AsStoredRuleTakesDotsLiterally) {
+    const Case cases[] = {
+        {"dot.", "dot.", true},   {"dot.", "dot", false},  {"DOT.", "dot.", true},
+        {"*.", "a.", true},       {"*.", "a", false},      {"*.*", "a", false},
+        {"*.*", "a.b", true},     {"*.*", ".git", true},   {"a.*", "a", false},
+        {"*", "anything", true},  {"**", "", true},        {"a\\b", "A\\b", true},
+        {"a?b", "a\\b", true},   {"?", "\xC3\xA9", true}, {"node_*", "NODE_modules", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WildcardPattern(c.pattern, WildcardPattern::Rule::AsStored).Matches(c.name), c.matches)
+            << c.pattern << " / " << c.name;
 }
 
 TEST(Wildcard, LongPatternsStayCheap) {

@@ -1,10 +1,10 @@
-#include "platform/posix/Wildcard.h"
+#include "platform/Wildcard.h"
 
 #include <algorithm>
 
 #include "platform/runtime/CaseFold.h"
 
-namespace platform::posix {
+namespace platform {
 
 namespace {
 
@@ -15,25 +15,27 @@ std::string_view TrimPattern(std::string_view pattern) {
     return last == std::string_view::npos ? pattern : pattern.substr(0, last + 1);
 }
 
-// Star and dot are what a used-up name leaves matchable.
+// What a used-up name leaves matchable: stars, and under the system's
+// rule dots too.
 template <typename Unit>
-bool OnlyStarsAndDots(const Unit* pattern, std::size_t from, std::size_t size) {
+bool OnlyStarsAndDots(const Unit* pattern, std::size_t from, std::size_t size, bool dots = true) {
     for (std::size_t i = from; i < size; ++i)
-        if (pattern[i] != Unit('*') && pattern[i] != Unit('.')) return false;
+        if (pattern[i] != Unit('*') && !(dots && pattern[i] == Unit('.'))) return false;
     return true;
 }
 
 // Greedy match with one backtracking point (the last "*"), which is enough
 // for "*" and "?": a later "*" can always absorb what an earlier one would.
 template <typename Unit, typename Equal>
-bool Glob(const Unit* pattern, std::size_t patternSize, const Unit* name, std::size_t nameSize, Equal equal) {
+bool Glob(const Unit* pattern, std::size_t patternSize, const Unit* name, std::size_t nameSize, bool dots,
+          Equal equal) {
     std::size_t p = 0;
     std::size_t n = 0;
     std::size_t starP = std::string::npos;
     std::size_t starN = 0;
     for (;;) {
         if (n == nameSize) {
-            if (OnlyStarsAndDots(pattern, p, patternSize)) return true;
+            if (OnlyStarsAndDots(pattern, p, patternSize, dots)) return true;
         } else if (p < patternSize && pattern[p] == Unit('*')) {
             starP = p++;
             starN = n;
@@ -72,9 +74,11 @@ std::vector<char32_t> FoldedCodePoints(std::string_view text) {
 
 }  // namespace
 
-WildcardPattern::WildcardPattern(std::string_view pattern) : text_(TrimPattern(pattern)) {
+WildcardPattern::WildcardPattern(std::string_view pattern, Rule rule)
+    : text_(rule == Rule::System ? TrimPattern(pattern) : pattern), usedUpRule_(rule == Rule::System) {
+    if (text_ != pattern) typed_ = pattern;
     literal_ = text_.find_first_of("*?") == std::string::npos;
-    matchesAll_ = !text_.empty() && text_[0] == '*' && OnlyStarsAndDots(text_.data(), 0, text_.size());
+    matchesAll_ = !text_.empty() && text_[0] == '*' && OnlyStarsAndDots(text_.data(), 0, text_.size(), usedUpRule_);
     byBytes_ = IsPlainAscii(text_);
     if (byBytes_) {
         for (char c : CollapseStars(text_)) foldedAscii_ += rt::FoldAscii(c);
@@ -86,13 +90,21 @@ WildcardPattern::WildcardPattern(std::string_view pattern) : text_(TrimPattern(p
 
 bool WildcardPattern::Matches(std::string_view name) const {
     if (matchesAll_) return true;
+    // Only a pattern whose trailing dots or blanks were dropped can fail the
+    // name it spells; the others match it anyway.
+    if (!typed_.empty() && name == typed_) return true;
     if (bySuffix_) return MatchSuffix(name);
     return byBytes_ ? MatchBytes(name) : MatchCodePoints(name);
 }
 
-// "*" and a tail without wildcards: the name must end with the tail. (The
-// tail never ends in "." once trailing dots are dropped, so the rule for a
-// used-up name adds nothing here.)
+int WildcardPattern::Closeness(std::string_view name) const {
+    if (name == (typed_.empty() ? text_ : typed_)) return 2;
+    return name == text_ ? 1 : 0;
+}
+
+// "*" and a tail without wildcards: the name must end with the tail. (Under
+// the system's rule the tail never ends in "." once trailing dots are
+// dropped, so the rule for a used-up name adds nothing here.)
 bool WildcardPattern::MatchSuffix(std::string_view name) const {
     const std::string_view tail = std::string_view(foldedAscii_).substr(1);
     if (name.size() < tail.size()) return false;
@@ -105,7 +117,7 @@ bool WildcardPattern::MatchSuffix(std::string_view name) const {
 // A plain ASCII pattern without "?" can match a non-ASCII character only with
 // a "*", so comparing bytes is exact and needs no decoding.
 bool WildcardPattern::MatchBytes(std::string_view name) const {
-    return Glob(foldedAscii_.data(), foldedAscii_.size(), name.data(), name.size(),
+    return Glob(foldedAscii_.data(), foldedAscii_.size(), name.data(), name.size(), usedUpRule_,
                 [](char p, char n) { return p == rt::FoldAscii(n); });
 }
 
@@ -113,19 +125,8 @@ bool WildcardPattern::MatchCodePoints(std::string_view name) const {
     thread_local std::vector<char32_t> units;
     units.clear();
     for (std::size_t pos = 0; pos < name.size();) units.push_back(rt::NextCodePoint(name, pos));
-    return Glob(folded_.data(), folded_.size(), units.data(), units.size(),
+    return Glob(folded_.data(), folded_.size(), units.data(), units.size(), usedUpRule_,
                 [](char32_t p, char32_t n) { return p == rt::FoldCodePoint(n); });
 }
 
-bool ListedBefore(std::string_view a, std::string_view b, std::size_t from) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = from; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(rt::FoldAscii(a[i]));
-        const auto y = static_cast<unsigned char>(rt::FoldAscii(b[i]));
-        if (x != y) return x < y;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
-}
-
-}  // namespace platform::posix
+}  // namespace platform
