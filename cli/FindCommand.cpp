@@ -12,10 +12,11 @@
 #include "cli/Patterns.h"
 #include "cli/Progress.h"
 #include "cli/Terminal.h"
+#include "fileclasses/FileAddress.h"
 #include "fileclasses/SearchWalk.h"
+#include "fileclasses/StartFolder.h"
 #include "fsutil/ts.h"
 #include "platform/HostPaths.h"
-#include "platform/ReparseTag.h"
 
 #ifndef TARNWICK_VERSION
 #error "TARNWICK_VERSION must be defined by the build"
@@ -32,54 +33,64 @@ constexpr int kErr = 2;
 
 void Say(const std::string& text) { WriteAll(kErr, std::string(kProgram) + ": " + text + "\n"); }
 
-// FOLDER as the search takes it: a Linux path ("/x", "~/x") as its Windows text.
-std::string SearchFolder(const Options& options) { return platform::FromUserFolder(options.folder).value_or(""); }
-
-// Why a folder cannot be searched, or nothing when it can; `shown` is how
-// the user typed it.
-std::optional<std::string> FolderProblem(const std::string& windows, const std::string& shown) {
-    const std::int32_t attributes = ts::GetAttributes(windows);
-    if (attributes == -1) return "no such folder: " + ArgumentText(shown);
-    if ((attributes & static_cast<std::int32_t>(api::FILE_ATTRIBUTE_DIRECTORY)) == 0)
-        return "not a folder: " + ArgumentText(shown);
-    return std::nullopt;
-}
-
-// A subfolder named in a pattern that is a link: without -L the search
-// never passes through one, or a pattern could lead it outside FOLDER.
-bool IsLinkedFolder(const std::string& windows) {
-    api::WIN32_FIND_DATAA entry{};
-    const api::HANDLE find = api::FindFirstFileA(windows.c_str(), &entry);
-    if (find == api::INVALID_HANDLE_VALUE) return false;
-    api::FindClose(find);
-    return platform::IsLinkEntry(entry.dwFileAttributes, entry.dwReserved0);
-}
-
-// The folder a search begins in: FOLDER, then the subfolders the patterns
-// name, as the search takes it and as the user typed it.
+// The folder a search begins in, opened (see StartFolder.h), as the user
+// typed it, and FOLDER as it stands for the search (a file:// address is
+// the path it names).
 struct Start {
-    std::string windows;  // ends with "\"
+    search::StartFolder opened;
     std::string shown;
 };
 
-// FOLDER and then each subfolder of the patterns in turn, so that the
-// message names the first one missing.
-std::optional<std::string> StartProblem(const Options& options, const PatternPath& path, Start& start) {
-    if (!platform::FromUserFolder(options.folder))
-        return "no drive holds " + ArgumentText(options.folder) + " (see TARNWICK_DRIVES)";
-    start.windows = SearchFolder(options);
-    start.shown = options.folder;
-    if (auto problem = FolderProblem(start.windows, start.shown)) return problem;
-    for (const auto& folder : path.folders) {
-        start.windows = ts::EnsureEndsWith(start.windows, "\\") + folder;
-        if (!platform::IsPathSeparator(start.shown.back())) start.shown += platform::kHostSeparator;
-        start.shown += folder;
-        if (auto problem = FolderProblem(start.windows, start.shown)) return problem;
-        if (!options.followLinks && IsLinkedFolder(start.windows))
-            return "linked folder: " + ArgumentText(start.shown) + " (a pattern passes through links only with -L)";
-    }
-    start.windows = ts::EnsureEndsWith(start.windows, "\\");
+// The address's path, or why FOLDER is no folder of this computer.
+std::optional<std::string> AddressProblem(const std::string& folder, std::string& path) {
+    const search::FolderAddress address = search::PathOfFileAddress(folder);
+    using Problem = search::FolderAddress::Problem;
+    if (address.problem == Problem::NoPath) return "FOLDER " + ArgumentText(folder) + " names no folder";
+    if (address.problem != Problem::None)
+        return "cannot search " + ArgumentText(folder) + ": " + search::AddressProblemText(address.problem);
+    path = address.path;
     return std::nullopt;
+}
+
+// FOLDER as the user typed it, then the subfolders the pattern names up to
+// the one at `count`, so that a message names the one that failed.
+std::string ShownUpTo(const Options& options, const PatternPath& path, std::size_t count) {
+    std::string shown = options.folder;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!platform::IsPathSeparator(shown.back())) shown += platform::kHostSeparator;
+        shown += path.folders[i];
+    }
+    return shown;
+}
+
+// Why the search cannot begin, in the words the command line has always
+// used for each kind; the system's own words for the rest.
+std::string StartProblem(const search::StartFolder& start, const std::string& shown, const std::string& typed) {
+    using Failure = search::StartFolder::Failure;
+    switch (start.failure) {
+        case Failure::NoDrive: return "no drive holds " + ArgumentText(typed) + " (see TARNWICK_DRIVES)";
+        case Failure::Missing: return "no such folder: " + ArgumentText(shown);
+        case Failure::NotFolder: return "not a folder: " + ArgumentText(shown);
+        case Failure::Link:
+            return "linked folder: " + ArgumentText(shown) + " (a pattern passes through links only with -L)";
+        default: {
+            std::string folder = shown;
+            if (folder.size() > 1 && platform::IsPathSeparator(folder.back())) folder.pop_back();
+            return "cannot read " + ArgumentText(folder) + ": " + start.problem;
+        }
+    }
+}
+
+// Opens FOLDER and the subfolders of the first pattern; a message when
+// the search cannot begin there.
+std::optional<std::string> OpenStart(const Options& options, const PatternPath& path, Start& start) {
+    search::StartRequest request{options.folder, path.folders, options.followLinks, {}};
+    if (search::IsFileAddress(options.folder))
+        if (auto problem = AddressProblem(options.folder, request.folder)) return problem;
+    start.opened = search::OpenStart(request);
+    start.shown = ShownUpTo(options, path, path.folders.size());
+    if (start.opened.Opened()) return std::nullopt;
+    return StartProblem(start.opened, ShownUpTo(options, path, start.opened.failedAt), options.folder);
 }
 
 // A name as the host has it; only names holding the layer's stand-in for
@@ -258,13 +269,14 @@ int RunFind(const std::vector<std::string>& args) {
     if (options.version) return Show(std::string(kProgram) + " " TARNWICK_VERSION "\n", "version");
     const PatternPath first = SplitPattern(options.patterns.front());
     Start from;
-    if (auto problem = StartProblem(options, first, from)) {
+    if (auto problem = OpenStart(options, first, from)) {
         Say(*problem);
         return kExitFailure;
     }
 
     Listing listing(options, from.shown);
-    const search::SearchEnd end = search::SearchTree(from.windows + first.name, SearchOptionsOf(options, listing), listing);
+    const search::SearchEnd end = search::SearchFrom(std::move(from.opened.folder), from.opened.text, first.name,
+                                                     SearchOptionsOf(options, listing), listing);
     if (const int error = listing.Finish(); error != 0) {
         Say(std::string("cannot write the listing: ") + std::strerror(error));
         return kExitFailure;

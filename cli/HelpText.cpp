@@ -19,6 +19,7 @@ constexpr SystemWords kLinux = {
 folder) or Z:\home\me (Z: is /); it may not be empty. PATTERN uses *
 (any run of characters) and ? (one character) and ignores letter case:
 '*.mp3' also finds SONG.MP3. Quote it, so that the shell leaves it alone.
+FOLDER may be a file:// address too (file:///home/me/Music).
 )",
     "cache/*.txt",
     "(for xargs -0)",
@@ -45,6 +46,7 @@ constexpr SystemWords kWindows = {
 current folder) or \\server\share\music; it may not be empty. PATTERN uses
 * (any run of characters) and ? (one character) and ignores letter case:
 "*.mp3" also finds SONG.MP3. Put it in double quotes when it holds blanks.
+FOLDER may be a file:// address too (file:///C:/Users/me/Music).
 )",
     R"(cache\*.txt)",
     "(for programs that read such lists)",

@@ -44,10 +44,12 @@ std::vector<std::string> NamePatterns(std::string_view first, const std::vector<
 
 class Walk {
 public:
-    // The split is the enumeration's own, as for LoadFiles.
-    Walk(const std::string& fileSpec, const SearchOptions& options, SearchEvents& events)
-        : path_(platform::SplitSearchPath(fileSpec).folder),
-          patternText_(platform::SplitSearchPath(fileSpec).pattern),
+    // From a folder opened already (closed: opened here from its text).
+    Walk(platform::WalkFolder start, std::string folderText, std::string pattern, const SearchOptions& options,
+         SearchEvents& events)
+        : start_(std::move(start)),
+          path_(std::move(folderText)),
+          patternText_(std::move(pattern)),
           pattern_(NamePatterns(patternText_, options.morePatterns), options.skipFolders),
           options_(options),
           events_(events),
@@ -60,7 +62,7 @@ public:
 
     SearchEnd Run() {
         events_.Entering(path_);
-        platform::WalkFolder root = platform::WalkFolder::Open(path_);
+        platform::WalkFolder root = start_.IsOpen() ? std::move(start_) : platform::WalkFolder::Open(path_);
         if (!root.IsOpen()) {
             events_.Listed(path_, 0);
             events_.CannotRead(path_, root.Problem());
@@ -272,6 +274,7 @@ private:
         return complete;
     }
 
+    platform::WalkFolder start_;
     std::string path_;  // the text of the deepest folder; every open folder's text is a prefix
     std::string patternText_;
     platform::WalkFolder::Pattern pattern_;
@@ -288,8 +291,15 @@ private:
 
 }  // namespace
 
+// The split is the enumeration's own, as for LoadFiles.
 SearchEnd SearchTree(const std::string& fileSpec, const SearchOptions& options, SearchEvents& events) {
-    return Walk(fileSpec, options, events).Run();
+    const platform::SearchPath split = platform::SplitSearchPath(fileSpec);
+    return Walk({}, std::string(split.folder), std::string(split.pattern), options, events).Run();
+}
+
+SearchEnd SearchFrom(platform::WalkFolder folder, const std::string& folderText, const std::string& pattern,
+                     const SearchOptions& options, SearchEvents& events) {
+    return Walk(std::move(folder), folderText, pattern, options, events).Run();
 }
 
 }  // namespace search

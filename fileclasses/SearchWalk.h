@@ -72,4 +72,10 @@ enum class SearchEnd {
 // Searches fileSpec, a folder text followed by a pattern, as LoadFiles does.
 SearchEnd SearchTree(const std::string& fileSpec, const SearchOptions& options, SearchEvents& events);
 
+// Searches a folder opened already (see StartFolder.h), whose Windows text
+// `folderText` ends with "\", for `pattern`: the folder is never opened
+// again from its text, so the search lists what was opened and checked.
+SearchEnd SearchFrom(platform::WalkFolder folder, const std::string& folderText, const std::string& pattern,
+                     const SearchOptions& options, SearchEvents& events);
+
 }  // namespace search

@@ -7,7 +7,9 @@
 namespace platform {
 
 WalkFolder::WalkFolder(WalkFolder&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), problem_(std::move(other.problem_)), error_(other.error_) {}
+    : handle_(std::exchange(other.handle_, -1)), problem_(std::move(other.problem_)),
+      error_(other.error_),
+      link_(other.link_) {}
 
 WalkFolder& WalkFolder::operator=(WalkFolder&& other) noexcept {
     if (this != &other) {
@@ -15,6 +17,7 @@ WalkFolder& WalkFolder::operator=(WalkFolder&& other) noexcept {
         handle_ = std::exchange(other.handle_, -1);
         problem_ = std::move(other.problem_);
         error_ = other.error_;
+        link_ = other.link_;
     }
     return *this;
 }

@@ -51,6 +51,13 @@ public:
     // A subfolder by the name its listing gave. Unless viaLink, a name that
     // has become a link since the listing is refused, not followed.
     WalkFolder OpenChild(std::string_view name, bool viaLink) const;
+    // A subfolder a caller names rather than one a listing gave (the
+    // subfolders of a pattern): the entry whose stored name is `name`
+    // exactly, else the one equal to it ignoring case by the layer's rule,
+    // never a wildcard match; opened relative to this folder in the call
+    // that checks it, so a link is refused (Failure() Link) unless
+    // followLinks, whatever the entry became since anyone looked.
+    WalkFolder OpenBelow(std::string_view name, bool followLinks) const;
     // This folder again after Close, reached from `child` (a subfolder of
     // it, still open) when that leads back to `identity`, else by its text.
     static WalkFolder Reopen(const WalkFolder& child, std::string_view folderText, const FolderIdentity& identity);
@@ -66,6 +73,11 @@ public:
     // while nothing has failed.
     const std::string& Problem() const { return problem_; }
     const std::error_code& Error() const { return error_; }
+    // The failure sorted as callers word it apart; None while nothing has
+    // failed. A folder that opened but cannot be listed (POSIX: one the
+    // user may pass through but not read) is open and Unreadable.
+    enum class Failure { None, Missing, NotFolder, Link, Unreadable };
+    Failure Why() const;
 
     // Lists the folder once (see ListFolder); false when it could not be
     // read to its end, Problem() then says why.
@@ -81,10 +93,14 @@ public:
 private:
     explicit WalkFolder(std::intptr_t handle) : handle_(handle) {}
     static WalkFolder Failed();
+    // Reached but not readable, with the reason from errno (POSIX: a
+    // path-only descriptor of a folder the user may only pass through).
+    static WalkFolder PassOnly(std::intptr_t handle);
 
     std::intptr_t handle_ = -1;
     std::string problem_;
     std::error_code error_;
+    bool link_ = false;  // OpenBelow refused a link
 };
 
 // Search patterns prepared once for every folder of a walk: an entry is

@@ -1,6 +1,8 @@
 // What every program of ours asks of the system before anything else.
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 // On Windows: a drive without a disk (an empty card reader, a DVD drive)
@@ -8,5 +10,9 @@ namespace platform {
 // blocks the program; the error mode the program was started with is kept
 // otherwise. Nothing to do on Linux.
 void PrepareProcess();
+
+// This computer's own host name (POSIX: gethostname; Win32: its DNS host
+// name, GetComputerNameExA), or empty when the system gives none.
+std::string ComputerName();
 
 }  // namespace platform

@@ -25,4 +25,15 @@ constexpr bool IsLinkEntry(std::uint32_t attributes, std::uint32_t reparseTag) {
            (reparseTag == 0 || (reparseTag & kReparseTagNameSurrogate) != 0);
 }
 
+// What an entry opened without following reparse points is, from the
+// FILE_ATTRIBUTE_TAG_INFO of its handle (GetFileInformationByHandleEx,
+// FileAttributeTagInfo): a link by the rule above, else a folder or not.
+// The tag means something only with the reparse-point attribute, which
+// IsLinkEntry asks first.
+enum class OpenedEntry { Folder, Link, NotFolder };
+constexpr OpenedEntry OpenedEntryOf(std::uint32_t attributes, std::uint32_t reparseTag) {
+    if (IsLinkEntry(attributes, reparseTag)) return OpenedEntry::Link;
+    return (attributes & api::FILE_ATTRIBUTE_DIRECTORY) != 0 ? OpenedEntry::Folder : OpenedEntry::NotFolder;
+}
+
 }  // namespace platform

@@ -36,7 +36,7 @@ std::string HostPathOf(const std::string& windowsName) {
 #ifdef _WIN32
     return platform::DisplayPath(platform::FullPathText(windowsName));
 #else
-    const std::string host = platform::ToHostPath(windowsName).value_or(windowsName);
+    const std::string host = platform::DisplayPath(windowsName);
     if (host.starts_with('/')) return host;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(host, error);

@@ -30,8 +30,9 @@ inline constexpr std::string_view kHostLineEnd = "\r\n";
 inline constexpr std::string_view kHostLineEnd = "\n";
 #endif
 
-// The host path of a Windows name, made absolute against the current
-// folder; the text itself when it lies on no mapped drive or share.
+// The host path of a Windows name as the user reads it (DisplayPath), made
+// absolute against the current folder; the text itself when it lies on no
+// mapped drive or share. The grid shows what this gives, and copies it.
 std::string HostPathOf(const std::string& windowsName);
 
 // The host folder holding a host path, with its final separator.

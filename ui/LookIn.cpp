@@ -1,15 +1,15 @@
 #include "ui/LookIn.h"
 
-#include "fsutil/ts.h"
-#include "platform/FolderWalk.h"
+#include "fileclasses/FileAddress.h"
+#include "fileclasses/StartFolder.h"
 #include "platform/HostPaths.h"
-#include "platform/runtime/CaseFold.h"
 
 namespace ui {
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
+constexpr const char* kBlank = "Cannot search: Look In is blank. Type the folder to search in it.";
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -17,97 +17,32 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 }
 
-bool StartsWithFolded(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (rt::FoldAscii(text[i]) != rt::FoldAscii(prefix[i])) return false;
-    return true;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    const char upper = rt::FoldAscii(c);
-    return upper >= 'A' && upper <= 'F' ? upper - 'A' + 10 : -1;
-}
-
-// "%20" and the like as the bytes they stand for; a "%" that starts no
-// such pair stays as it is.
-std::string PercentDecoded(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-        const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
-        if (low < 0) {
-            out += text[i];
-            continue;
-        }
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
-}
-
-// "/C:/x" of an address is "C:\x" on a system with drives.
-std::string AsSystemPath(std::string path) {
-    if (platform::kHostSeparator != '\\') return path;
-    if (path.size() >= 3 && path[0] == '/' && platform::HasDriveSpec(std::string_view(path).substr(1)))
-        path.erase(0, 1);
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
-
-// Why the search cannot read the folder, in the system's words; nothing
-// when it can. Opening alone is not enough: Windows lists a folder only
-// with the right to read it, so a name is looked for in it too.
-std::optional<std::string> FolderProblem(const std::string& folder) {
-    platform::WalkFolder opened = platform::WalkFolder::Open(folder);
-    if (!opened.IsOpen()) return opened.Problem();
-    const platform::WalkFolder::Pattern probe("x");
-    platform::FolderListing listing;
-    if (!opened.List(probe, false, false, listing)) return opened.Problem();
-    return std::nullopt;
-}
-
 LookIn Refused(std::string text) { return {{}, std::move(text)}; }
 
 // The folder of a typed text (a Linux path is turned into Windows text),
-// checked as the search will read it.
+// opened and judged as tarnwick-find judges its FOLDER.
 LookIn Checked(std::string_view shown, std::string_view typed) {
-    const std::optional<std::string> windows = platform::FromUserFolder(typed);
+    const search::StartFolder start = search::OpenStart({std::string(typed), {}, false, {}});
     // A Linux path is that path: one outside every drive is searched nowhere else.
-    if (!windows) return Refused("Cannot search " + std::string(shown) + ": no drive holds it.");
-    const std::string folder = ts::EnsureEndsWith(*windows, "\\");
-    if (const auto problem = FolderProblem(folder))
-        return Refused("Cannot search " + std::string(shown) + ": " + *problem + ".");
-    return {folder, {}};
+    if (start.failure == search::StartFolder::Failure::NoDrive)
+        return Refused("Cannot search " + std::string(shown) + ": no drive holds it.");
+    if (!start.Opened()) return Refused("Cannot search " + std::string(shown) + ": " + start.problem + ".");
+    return {start.text, {}};
 }
 
 }  // namespace
 
-bool IsFileAddress(std::string_view text) { return StartsWithFolded(text, "file:"); }
-
-std::optional<std::string> PathOfFileAddress(std::string_view address) {
-    std::string_view rest = address.substr(5);  // after "file:"
-    if (rest.starts_with("//")) {
-        rest.remove_prefix(2);
-        const std::size_t slash = rest.find('/');
-        const std::string_view host = rest.substr(0, slash);
-        if (!host.empty() && !(host.size() == 9 && StartsWithFolded(host, "localhost"))) return std::nullopt;
-        rest = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
-    }
-    return AsSystemPath(PercentDecoded(rest));
-}
-
 LookIn ResolveLookIn(const std::string& typed) {
     const std::string_view trimmed = Trimmed(typed);
-    if (trimmed.empty()) return Refused("Cannot search: Look In is blank. Type the folder to search in it.");
-    if (IsFileAddress(trimmed)) {
-        const auto path = PathOfFileAddress(trimmed);
-        if (!path)
-            return Refused("Cannot search " + std::string(trimmed) +
-                           ": the address names another computer; only this computer's folders can be searched.");
-        return Checked(trimmed, *path);
+    if (trimmed.empty()) return Refused(kBlank);
+    if (search::IsFileAddress(trimmed)) {
+        const search::FolderAddress address = search::PathOfFileAddress(trimmed);
+        using Problem = search::FolderAddress::Problem;
+        if (address.problem == Problem::NoPath) return Refused(kBlank);
+        if (address.problem != Problem::None)
+            return Refused("Cannot search " + std::string(trimmed) + ": " + search::AddressProblemText(address.problem) +
+                           ".");
+        return Checked(trimmed, address.path);
     }
     LookIn asTyped = Checked(typed, typed);
     if (asTyped.Searchable() || trimmed.size() == typed.size()) return asTyped;

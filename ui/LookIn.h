@@ -1,8 +1,11 @@
 // What the Search command searches for the text of Look In, decided before
 // anything is cleared: the folder as Windows text, or why it cannot be
-// searched, in the system's words. A file:// address is taken as the path
-// it names; blanks around the text are kept unless only the trimmed text
-// names a folder; a blank text is refused, never taken as a root.
+// searched, in the system's words (the folder is opened and judged as
+// tarnwick-find judges its FOLDER, fileclasses/StartFolder.h). A file://
+// address is taken as the path it names (fileclasses/FileAddress.h);
+// blanks around the text are kept unless only the trimmed text names a
+// folder; a blank text, or an address without a path, is refused, never
+// taken as a root.
 #pragma once
 
 #include <optional>
@@ -21,12 +24,6 @@ struct LookIn {
 };
 
 LookIn ResolveLookIn(const std::string& typed);
-
-// The path a file:// address names (file:///p, file://localhost/p,
-// file:/p), percent-decoded, as the user would type it on this system;
-// nullopt when the address names another computer.
-std::optional<std::string> PathOfFileAddress(std::string_view address);
-bool IsFileAddress(std::string_view text);
 
 // "  3 folders could not be read." for the end of the summary; empty for none.
 std::string NotReadSummary(std::size_t count);

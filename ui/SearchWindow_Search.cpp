@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/HostPaths.h"
+#include "ui/GridExport.h"
 #include "ui/HeldWindow.h"
 #include "ui/LookIn.h"
 #include "ui/SearchWindow.h"
@@ -94,8 +95,9 @@ void SearchWindow::FillGrid(HeldWindow& window) {
         c_.pbMain.Refresh();
         window.Progressed();
         const std::shared_ptr<clsFile> file = Files().Item(i);
-        // Name and folder as they stand on this host, so that other programs open them.
-        const std::string shown = platform::DisplayPath(file->sFilename());
+        // Name and folder as they stand on this host, absolute as they are
+        // copied, so that other programs open them.
+        const std::string shown = HostPathOf(file->sFilename());
         const std::size_t cut = platform::DisplayNameStart(shown);
         ListSubItemCollection cells = items.Add("KEY" + number, shown.substr(cut)).ListSubItems();
         cells.Add(shown.substr(0, cut));

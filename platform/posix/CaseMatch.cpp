@@ -32,10 +32,9 @@ bool Exists(const std::string& path) {
     return StatLong(path.empty() ? "." : path, info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// The entry of the folder that matches name without regard to case, the
-// first in the listing's order; nullopt when none does.
-std::optional<std::string> MatchInFolder(const std::string& folder, std::string_view name) {
-    const UniqueFd fd(OpenLong(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+// The entry of the folder read through `fd` that matches name without
+// regard to case, the first in the listing's order; nullopt when none does.
+std::optional<std::string> MatchInOpenFolder(const UniqueFd& fd, std::string_view name) {
     if (!fd.valid()) return std::nullopt;
     const std::string wanted = rt::FoldText(name);
     const auto buffer = std::make_unique<char[]>(kReadBuffer);
@@ -46,6 +45,10 @@ std::optional<std::string> MatchInFolder(const std::string& folder, std::string_
         if (!best || rt::ListedBefore(entry.name, *best)) best = std::string(entry.name);
     }
     return best;
+}
+
+std::optional<std::string> MatchInFolder(const std::string& folder, std::string_view name) {
+    return MatchInOpenFolder(UniqueFd(OpenLong(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC)), name);
 }
 
 // Where to start: after the last matched folder when the path lies below it.
@@ -83,6 +86,10 @@ std::optional<std::string> CaseMatchedAfter(std::string_view path, int error) {
     }
     if (!matched) return std::nullopt;
     return done;
+}
+
+std::optional<std::string> EntryIgnoringCase(int folder, std::string_view name) {
+    return MatchInOpenFolder(UniqueFd(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)), name);
 }
 
 bool ExistsIgnoringCase(const std::string& hostPath) {

@@ -16,6 +16,11 @@ namespace platform::posix {
 // missing name or some element matches nothing.
 std::optional<std::string> CaseMatchedAfter(std::string_view hostPath, int error);
 
+// The entry of the open folder `folder` (a descriptor, path-only will do)
+// equal to `name` without regard to case, by the rule above; nullopt when
+// none is. The folder is read through a descriptor of its own.
+std::optional<std::string> EntryIgnoringCase(int folder, std::string_view name);
+
 // True when the host path exists, as typed or with its letter case matched.
 bool ExistsIgnoringCase(const std::string& hostPath);
 

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/HostPaths.h"
+#include "platform/posix/CaseMatch.h"
 #include "platform/posix/Files.h"
 #include "platform/posix/ListFolder.h"
 #include "platform/posix/LongPath.h"
@@ -21,6 +22,8 @@ namespace platform {
 namespace {
 
 constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
+// A folder reached by path alone: passing through it needs no right to read it.
+constexpr int kPassFolder = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
 
@@ -66,15 +69,75 @@ WalkFolder WalkFolder::Failed() {
     return folder;
 }
 
+WalkFolder WalkFolder::PassOnly(std::intptr_t handle) {
+    WalkFolder folder = Failed();
+    folder.handle_ = handle;
+    return folder;
+}
+
+namespace {
+
+// A path-only descriptor's folder opened for reading, or -1 (errno says
+// why) with the path-only one kept.
+int ForReading(int passFd) {
+    const int fd = openat(passFd, ".", kOpenFolder);
+    if (fd >= 0) close(passFd);
+    return fd;
+}
+
+}  // namespace
+
 WalkFolder WalkFolder::Open(std::string_view folderText) {
     // As the directory enumeration opens it.
     const int fd = posix::OpenFolder(folderText);
-    return fd >= 0 ? WalkFolder(fd) : Failed();
+    if (fd >= 0 || errno != EACCES) return fd >= 0 ? WalkFolder(fd) : Failed();
+    const int passFd = posix::OpenFolder(folderText, kPassFolder);
+    if (passFd < 0) return Failed();
+    errno = EACCES;
+    return PassOnly(passFd);
 }
 
 WalkFolder WalkFolder::OpenChild(std::string_view name, bool viaLink) const {
     const int fd = openat(Fd(handle_), HostElement(name), kOpenFolder | (viaLink ? 0 : O_NOFOLLOW));
     return fd >= 0 ? WalkFolder(fd) : Failed();
+}
+
+// Each element by path alone, so that a folder the user may only pass
+// through still leads on; the exact name first, as openat takes it, and the
+// listing only when that name is missing. O_NOFOLLOW refuses a link in the
+// open itself (as "not a folder"): only the message asks what it was.
+WalkFolder WalkFolder::OpenBelow(std::string_view name, bool followLinks) const {
+    const int flags = kPassFolder | (followLinks ? 0 : O_NOFOLLOW);
+    std::string element = HostElement(name);
+    int fd = openat(Fd(handle_), element.c_str(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        const auto stored = posix::EntryIgnoringCase(Fd(handle_), element);
+        errno = ENOENT;
+        if (stored) {
+            element = *stored;
+            fd = openat(Fd(handle_), element.c_str(), flags);
+        }
+    }
+    if (fd >= 0) {
+        const int readable = ForReading(fd);
+        return readable >= 0 ? WalkFolder(readable) : PassOnly(fd);
+    }
+    const int error = errno;
+    struct stat info {};
+    const bool link = error == ENOTDIR && !followLinks &&
+                      fstatat(Fd(handle_), element.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+    errno = error;
+    WalkFolder folder = Failed();
+    folder.link_ = link;
+    return folder;
+}
+
+WalkFolder::Failure WalkFolder::Why() const {
+    if (link_) return Failure::Link;
+    if (!error_) return Failure::None;
+    if (error_.value() == ENOENT) return Failure::Missing;
+    if (error_.value() == ENOTDIR) return Failure::NotFolder;
+    return Failure::Unreadable;
 }
 
 WalkFolder WalkFolder::Reopen(const WalkFolder& child, std::string_view folderText, const FolderIdentity& identity) {
@@ -95,6 +158,7 @@ WalkFolder WalkFolder::OpenParent() const {
 }
 
 bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {
+    if (error_) return false;  // path-only: Problem() says why it cannot be read
     const posix::ListPatterns patterns{pattern.prepared_->names, pattern.prepared_->skipFolders};
     if (posix::ListFolder(Fd(handle_), patterns, listDots, withFolders, out)) return true;
     error_ = std::error_code(errno, std::generic_category());

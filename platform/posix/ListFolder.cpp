@@ -157,8 +157,7 @@ bool ListFolder(int fd, const ListPatterns& patterns, bool listDots, bool withFo
     return read;
 }
 
-int OpenFolder(std::string_view text) {
-    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+int OpenFolder(std::string_view text, int kFlags) {
     const bool bare = text.empty() || !IsPathSeparator(text.back());
     const auto host = ToHostPath(bare ? std::string(text) + "." : std::string(text));
     if (!host) {

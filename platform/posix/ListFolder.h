@@ -3,6 +3,8 @@
 // entries with the same attributes in the same order.
 #pragma once
 
+#include <fcntl.h>
+
 #include <span>
 #include <string_view>
 
@@ -20,7 +22,8 @@ namespace platform::posix {
 // not its "." entry, which a folder without search permission would refuse;
 // "X:" is the current folder of drive X and "" the current folder; a name
 // missing as typed is matched in any letter case. -1 with errno on failure.
-int OpenFolder(std::string_view text);
+// `flags` O_PATH reaches a folder the user may pass through but not read.
+int OpenFolder(std::string_view text, int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 
 bool ListFolder(int fd, const WildcardPattern& pattern, bool listDots, bool withFolders, FolderListing& out);
 

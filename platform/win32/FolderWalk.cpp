@@ -3,6 +3,7 @@
 #include "platform/FolderWalk.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/ReparseTag.h"
 #include "platform/Wildcard.h"
 #include "platform/win32/LongPath.h"
+#include "platform/runtime/CaseFold.h"
 #include "platform/win32/System.h"
 
 namespace platform {
@@ -72,6 +74,60 @@ DWORD ForEachEntry(const std::string& search, Take take) {
     return platform::ReadListing(find, take) ? 0 : find.Error();
 }
 
+// The stored name of the folder's entry that is `name` exactly, else of
+// the first equal to it ignoring case; nothing when none is. The listing
+// decides, never the system's reading of the name as a pattern (with its
+// wildcards and its trailing dots and blanks dropped).
+std::optional<std::string> StoredName(const std::string& folder, std::string_view name) {
+    const std::string wanted = rt::FoldText(name);
+    std::optional<std::string> exact;
+    std::optional<std::string> caseBlind;
+    const DWORD error = ForEachEntry(folder + "*", [&](const api::WIN32_FIND_DATAA& entry) {
+        const std::string_view stored(entry.cFileName);
+        if (stored == name) exact.emplace(stored);
+        if (!caseBlind && !IsDotEntry(stored) && rt::FoldText(stored) == wanted) caseBlind.emplace(stored);
+    });
+    if (exact) return exact;
+    if (!caseBlind) SetLastError(error != 0 ? error : ERROR_PATH_NOT_FOUND);
+    return caseBlind;
+}
+
+// What the entry at `path` is, asked of a handle that does not follow a
+// reparse point at its end (FILE_FLAG_OPEN_REPARSE_POINT; a folder opens
+// only with FILE_FLAG_BACKUP_SEMANTICS); nothing when it does not open.
+std::optional<OpenedEntry> OpenedAs(const std::string& path) {
+    const auto system = win32::ToSystemName(path);
+    if (!system) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return std::nullopt;
+    }
+    const ::HANDLE entry = CreateFileW(win32::ExtendedPath(*system).c_str(), FILE_READ_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (entry == reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE)) return std::nullopt;
+    ::FILE_ATTRIBUTE_TAG_INFO info{};
+    const bool ok = GetFileInformationByHandleEx(entry, FileAttributeTagInfo, &info, sizeof info);
+    const DWORD error = GetLastError();
+    ::CloseHandle(entry);
+    if (!ok) {
+        SetLastError(error);
+        return std::nullopt;
+    }
+    return OpenedEntryOf(info.FileAttributes, info.ReparseTag);
+}
+
+// Whether the system lists the folder (the right to list it is checked
+// only then); SetLastError says why not.
+bool Listable(const std::string& folder) {
+    api::WIN32_FIND_DATAA record{};
+    const api::HANDLE find = api::FindFirstFileA((folder + "*").c_str(), &record);
+    if (find != api::INVALID_HANDLE_VALUE) {
+        api::FindClose(find);
+        return true;
+    }
+    return platform::NothingMatched(GetLastError());
+}
+
 }  // namespace
 
 // Names go to the system, which matches them by its own rule; skip
@@ -116,11 +172,61 @@ WalkFolder WalkFolder::Open(std::string_view folderText) {
     const bool bare = !text.empty() && !IsPathSeparator(text.back()) && !(text.size() == 2 && HasDriveSpec(text));
     if (bare) text += '\\';
     const std::uint32_t attributes = api::GetFileAttributesA((text + ".").c_str());
-    if (attributes == api::INVALID_FILE_ATTRIBUTES || (attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        if (attributes != api::INVALID_FILE_ATTRIBUTES) SetLastError(ERROR_DIRECTORY);
+    if (attributes == api::INVALID_FILE_ATTRIBUTES) {
+        // "a.mp3\." is missing to the system, but the file is there: no folder.
+        const DWORD error = GetLastError();
+        std::string name = text;
+        while (name.size() > 1 && IsPathSeparator(name.back())) name.pop_back();
+        const std::uint32_t plain = api::GetFileAttributesA(name.c_str());
+        const bool file = plain != api::INVALID_FILE_ATTRIBUTES && (plain & api::FILE_ATTRIBUTE_DIRECTORY) == 0;
+        SetLastError(file ? ERROR_DIRECTORY : error);
         return Failed();
     }
+    if ((attributes & api::FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        SetLastError(ERROR_DIRECTORY);
+        return Failed();
+    }
+    // A folder's attributes show without the right to list it.
+    if (!Listable(text)) return Failed();
     return WalkFolder(reinterpret_cast<std::intptr_t>(new std::string(std::move(text))));
+}
+
+// The backend keeps names: the handle that checked the entry is closed
+// again, and the folder is listed by the stored name it was checked under.
+WalkFolder WalkFolder::OpenBelow(std::string_view name, bool followLinks) const {
+    const auto stored = StoredName(Text(handle_), name);
+    if (!stored) return Failed();
+    const std::string child = Text(handle_) + *stored;
+    const auto entry = OpenedAs(child);
+    if (!entry) return Failed();
+    if (*entry == OpenedEntry::Link && !followLinks) {
+        SetLastError(ERROR_DIRECTORY);
+        WalkFolder folder = Failed();
+        folder.link_ = true;
+        return folder;
+    }
+    if (*entry == OpenedEntry::NotFolder) {
+        SetLastError(ERROR_DIRECTORY);
+        return Failed();
+    }
+    if (!Listable(child + '\\')) return Failed();
+    return WalkFolder(reinterpret_cast<std::intptr_t>(new std::string(child + '\\')));
+}
+
+WalkFolder::Failure WalkFolder::Why() const {
+    if (link_) return Failure::Link;
+    switch (error_.value()) {
+        case 0: return Failure::None;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+            return Failure::Missing;
+        case ERROR_DIRECTORY: return Failure::NotFolder;
+        default: return Failure::Unreadable;
+    }
 }
 
 WalkFolder WalkFolder::OpenChild(std::string_view name, bool viaLink) const {

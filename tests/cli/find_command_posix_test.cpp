@@ -282,6 +282,20 @@ TEST(FindLinks, NothingOutsideTheFolderUnlessAskedFor) {
     const ProgramResult throughFollowed =
         testsupport::RunProgram(TARNWICK_FIND, {"-L", "-0", root, "link-to-elsewhere/*.tmp"});
     EXPECT_EQ(throughFollowed.out, root + "/link-to-elsewhere/important.tmp" + '\0');
+
+    // Nor by a link whose name the system would read as another's: a
+    // trailing dot, a wildcard matching a real folder beside it.
+    tree.Add("u!/mine.txt");
+    std::filesystem::create_directory_symlink(outside.root(), tree.path("e."));
+    std::filesystem::create_directory_symlink(outside.root(), tree.path("u?"));
+    for (const std::string pattern : {"e./*.tmp", "u?/*"}) {
+        const ProgramResult through = testsupport::RunProgram(TARNWICK_FIND, {"-r", "-0", root, pattern});
+        EXPECT_EQ(through.exitCode, 1) << pattern;
+        EXPECT_EQ(through.out, "") << pattern;
+        EXPECT_EQ(through.err, "tarnwick-find: linked folder: " + root + "/" + pattern.substr(0, 2) +
+                                   " (a pattern passes through links only with -L)\n");
+    }
+    EXPECT_EQ(testsupport::RunProgram(TARNWICK_FIND, {"-0", root, "u!/*"}).out, root + "/u!/mine.txt" + '\0');
 }
 
 // A link to nothing and a file that vanished have no size or dates: the
@@ -404,6 +418,66 @@ TEST_F(FindAsUser, ReportsUnreadableFoldersAndGoesOn) {
         EXPECT_EQ(folder.exitCode, 1);
         EXPECT_EQ(folder.err, "tarnwick-find: cannot read " + root + "/locked: Permission denied\n");
         EXPECT_EQ(folder.out, "");
+    }
+}
+
+// A folder below one the user may not read is judged by the system's own
+// answer, as the window judges it: not "no such folder".
+TEST_F(FindAsUser, AFolderBehindALockedOneIsPermissionDenied) {
+    const std::string root = tree.root().string();
+    tree.Add("locked/sub/x.mp3");
+    std::filesystem::permissions(tree.path("locked"), std::filesystem::perms::none);
+    for (const auto& args : {std::vector<std::string>{root + "/locked/sub"}, {root, "locked/sub/*.mp3"}}) {
+        const ProgramResult result = Find(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "tarnwick-find: cannot read " + root + "/locked/sub: Permission denied\n");
+    }
+}
+
+// A folder the user may pass through but not list still leads to the
+// subfolders a pattern names, as a path through it does.
+TEST_F(FindAsUser, APatternPassesThroughAFolderThatCannotBeListed) {
+    const std::string root = tree.root().string();
+    tree.Add("pass/in/y.mp3");
+    std::filesystem::permissions(tree.path("pass"), std::filesystem::perms::owner_exec |
+                                                        std::filesystem::perms::group_exec |
+                                                        std::filesystem::perms::others_exec);
+    EXPECT_EQ(Find({"-0", root, "pass/in/*.mp3"}).out, root + "/pass/in/y.mp3" + '\0');
+    EXPECT_EQ(Find({"-0", root + "/pass/in", "*.mp3"}).out, root + "/pass/in/y.mp3" + '\0');
+    const ProgramResult listed = Find({root, "pass/*.mp3"});
+    EXPECT_EQ(listed.err, "tarnwick-find: cannot read " + root + "/pass: Permission denied\n");
+}
+
+// FOLDER as a file:// address, as the window takes it: this computer by no
+// name, "localhost" or its own host name; another's, a NUL or no path refused.
+TEST(FindAddress, FileAddressesOfThisComputer) {
+    testsupport::TempTree tree({"a b/x.mp3"});
+    const std::string root = tree.root().string();
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    for (const std::string& address : {"file://" + root + "/a%20b", "file://localhost" + root + "/a%20b/",
+                                      "FILE://" + std::string(host) + root + "/a%20b"}) {
+        const ProgramResult found = testsupport::RunProgram(TARNWICK_FIND, {"-0", address, "*.mp3"});
+        EXPECT_EQ(found.exitCode, 0) << address << ": " << found.err;
+        EXPECT_EQ(found.out, root + "/a b/x.mp3" + '\0') << address;
+    }
+    const struct {
+        std::string address;
+        std::string says;
+    } refused[] = {
+        {"file://server/share", "cannot search file://server/share: the address names another computer; only this "
+                                "computer's folders can be searched"},
+        {"file://" + root + "/a%00/../..", "cannot search file://" + root +
+                                               "/a%00/../..: the address holds a character that no folder's name can "
+                                               "hold (such as %00)"},
+        {"file://", "FOLDER file:// names no folder"},
+        {"file:", "FOLDER file: names no folder"},
+    };
+    for (const auto& c : refused) {
+        const ProgramResult result = testsupport::RunProgram(TARNWICK_FIND, {c.address, "*"});
+        EXPECT_EQ(result.exitCode, 1) << c.address;
+        EXPECT_EQ(result.err, "tarnwick-find: " + c.says + "\n");
+        EXPECT_EQ(result.out, "");
     }
 }
 

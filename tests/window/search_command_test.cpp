@@ -181,6 +181,10 @@ TEST_F(SearchCommand, AFolderThatCannotBeSearchedLeavesTheGridAsItWas) {
         {"text not valid in the code page", u"T:\\" + highSurrogate, "Cannot search T:\\", false},
         {"empty", u"", blank, true},
         {"blanks only", u"  \t ", blank, true},
+        {"an address without a path", u"file://", blank, true},
+        {"an address holding a NUL", u"file:///x%00/..",
+         "Cannot search file:///x%00/..: the address holds a character that no folder's name can hold (such as %00).",
+         true},
         {"another computer's address", u"file://server/share/music",
          "Cannot search file://server/share/music: the address names another computer; only this computer's folders "
          "can be searched.",
@@ -228,6 +232,16 @@ TEST_F(SearchCommand, BlanksAroundAndFileAddressesFindTheFolder) {
         ASSERT_EQ(Reported(), 1) << front->sbMain().SimpleText();
         EXPECT_EQ(front->Cell(0, 0), c.name);
     }
+}
+
+// A relative Look In: the folder column shows the folder absolute, as
+// Ctrl+C copies it, not as typed.
+TEST_F(SearchCommand, ARelativeLookInShowsFoldersAsTheyAreCopied) {
+    testsupport::InFolder inTree(tree.root());
+    Search("S1", "*.mp3", true);
+    ASSERT_EQ(Reported(), 2) << front->sbMain().SimpleText();
+    EXPECT_EQ(front->Cell(0, 1), front->ShownFolder(tree, "S1/T/"));
+    EXPECT_EQ(front->Cell(1, 1), front->ShownFolder(tree, "S1/"));
 }
 
 TEST_F(SearchCommand, AnUnreadableFolderIsNamedAndTheRestFound) {
