@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
 
 #include "cli/Formats.h"
@@ -31,6 +32,9 @@ constexpr int kOut = 1;  // standard output and error
 constexpr int kErr = 2;
 
 void Say(const std::string& text) { WriteAll(kErr, std::string(kProgram) + ": " + text + "\n"); }
+
+// Written as it stands, since no memory may be left to build a message.
+constexpr std::string_view kOutOfMemory = "tarnwick-find: out of memory\n";
 
 // FOLDER as the search takes it: a Linux path ("/x", "~/x") as its Windows text.
 std::string SearchFolder(const Options& options) { return platform::FromUserFolder(options.folder).value_or(""); }
@@ -244,7 +248,7 @@ search::SearchOptions SearchOptionsOf(const Options& options, const Listing& lis
 
 }  // namespace
 
-int RunFind(const std::vector<std::string>& args) {
+int RunFind(const std::vector<std::string>& args) try {
     UseBinaryOutput();
     const auto start = std::chrono::steady_clock::now();
     const ParsedArguments parsed = ParseArguments(args);
@@ -263,7 +267,15 @@ int RunFind(const std::vector<std::string>& args) {
     }
 
     Listing listing(options, from.shown);
-    const search::SearchEnd end = search::SearchTree(from.windows + first.name, SearchOptionsOf(options, listing), listing);
+    search::SearchEnd end{};
+    try {
+        end = search::SearchTree(from.windows + first.name, SearchOptionsOf(options, listing), listing);
+    } catch (const std::bad_alloc&) {
+        // An error like any other: the rows found so far go out first.
+        listing.Finish();
+        WriteAll(kErr, kOutOfMemory);
+        return kExitFailure;
+    }
     if (const int error = listing.Finish(); error != 0) {
         Say(std::string("cannot write the listing: ") + std::strerror(error));
         return kExitFailure;
@@ -271,6 +283,10 @@ int RunFind(const std::vector<std::string>& args) {
     if (end == search::SearchEnd::RootUnreadable) return kExitFailure;
     WriteAll(kErr, Summary(listing.Count(), std::chrono::steady_clock::now() - start));
     return listing.AnyFailed() ? kExitFailure : kExitOk;
+} catch (const std::bad_alloc&) {
+    // Before any row: reading the arguments, starting the listing.
+    WriteAll(kErr, kOutOfMemory);
+    return kExitFailure;
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 // system lists it with FindFirstFileA and gives a file's facts by handle.
 #include "platform/FolderWalk.h"
 
+#include <cstdint>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -230,6 +231,12 @@ std::optional<FileFacts> WalkFolder::Facts(std::string_view name) const {
     };
     return FileFacts{standard.EndOfFile.QuadPart, fileTime(times.CreationTime), fileTime(times.LastWriteTime)};
 }
+
+// A folder here is a name, not a handle.
+std::size_t WalkFolder::HandleLimit() { return SIZE_MAX; }
+
+// The walk keeps the text it went by.
+std::optional<std::string> WalkFolder::RealText() const { return std::nullopt; }
 
 std::optional<FolderIdentity> WalkFolder::Identity() const {
     if (handle_ < 0) return std::nullopt;
