@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
 
 #include "cli/Formats.h"
@@ -32,6 +33,9 @@ constexpr int kOut = 1;  // standard output and error
 constexpr int kErr = 2;
 
 void Say(const std::string& text) { WriteAll(kErr, std::string(kProgram) + ": " + text + "\n"); }
+
+// Written as it stands, since no memory may be left to build a message.
+constexpr std::string_view kOutOfMemory = "tarnwick-find: out of memory\n";
 
 // The folder a search begins in, opened (see StartFolder.h), as the user
 // typed it, and FOLDER as it stands for the search (a file:// address is
@@ -256,7 +260,7 @@ search::SearchOptions SearchOptionsOf(const Options& options, const Listing& lis
 
 }  // namespace
 
-int RunFind(const std::vector<std::string>& args) {
+int RunFind(const std::vector<std::string>& args) try {
     UseBinaryOutput();
     const auto start = std::chrono::steady_clock::now();
     const ParsedArguments parsed = ParseArguments(args);
@@ -275,8 +279,16 @@ int RunFind(const std::vector<std::string>& args) {
     }
 
     Listing listing(options, from.shown);
-    const search::SearchEnd end = search::SearchFrom(std::move(from.opened.folder), from.opened.text, first.name,
-                                                     SearchOptionsOf(options, listing), listing);
+    search::SearchEnd end{};
+    try {
+        end = search::SearchFrom(std::move(from.opened.folder), from.opened.text, first.name,
+                                 SearchOptionsOf(options, listing), listing);
+    } catch (const std::bad_alloc&) {
+        // An error like any other: the rows found so far go out first.
+        listing.Finish();
+        WriteAll(kErr, kOutOfMemory);
+        return kExitFailure;
+    }
     if (const int error = listing.Finish(); error != 0) {
         Say(std::string("cannot write the listing: ") + std::strerror(error));
         return kExitFailure;
@@ -284,6 +296,10 @@ int RunFind(const std::vector<std::string>& args) {
     if (end == search::SearchEnd::RootUnreadable) return kExitFailure;
     WriteAll(kErr, Summary(listing.Count(), std::chrono::steady_clock::now() - start));
     return listing.AnyFailed() ? kExitFailure : kExitOk;
+} catch (const std::bad_alloc&) {
+    // Before any row: reading the arguments, starting the listing.
+    WriteAll(kErr, kOutOfMemory);
+    return kExitFailure;
 }
 
 }  // namespace cli

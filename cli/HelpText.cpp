@@ -89,7 +89,9 @@ so a search never leaves FOLDER. -L enters them with the window's rules: a
 link that leads inside FOLDER is not entered (the search lists that folder
 under its real path anyway, so each file is listed once), a folder outside
 is entered once however many links lead to it)") + words.linkViews + R"(.
-Links to files are listed like the files they lead to.
+Links to files are listed like the files they lead to. A folder reached
+through more than 32 links is listed under its real path instead, which
+opens by its text.
 
 )" + words.folders + "A PATTERN may name a subfolder of FOLDER (" + words.subfolder +
            R"(), never

@@ -1,6 +1,7 @@
 #include "fileclasses/FactsAhead.h"
 
 #include <algorithm>
+#include <new>
 
 namespace search {
 
@@ -89,8 +90,13 @@ void FactsAhead::Folder::AskBackward(const std::atomic<bool>& stop) {
         unsigned char state = kFree;
         // The search takes files from the first on: below one it took, it took all.
         if (!states_[k - 1].compare_exchange_strong(state, kAsking)) return;
-        facts_[k - 1] = folder_.Facts(names_[k - 1]);
-        if (states_[k - 1].exchange(kAsked, std::memory_order_acq_rel) != kAwaited) continue;
+        unsigned char asked = kAsked;
+        try {
+            facts_[k - 1] = folder_.Facts(names_[k - 1]);
+        } catch (const std::bad_alloc&) {
+            asked = kCallers;  // out of memory here: the search asks it itself
+        }
+        if (states_[k - 1].exchange(asked, std::memory_order_acq_rel) != kAwaited) continue;
         // Taking the lock orders the wake after the search's last look.
         { std::lock_guard lock(asked_.mutex); }
         asked_.done.notify_all();
@@ -107,14 +113,14 @@ void FactsAhead::Folder::AwaitAsked(std::size_t k, unsigned char state) const {
     if (state != kAsking && state != kAwaited) return;
     std::unique_lock lock(asked_.mutex);
     states_[k].compare_exchange_strong(state, kAwaited, std::memory_order_acq_rel);
-    asked_.done.wait(lock, [&] { return states_[k].load(std::memory_order_acquire) == kAsked; });
+    asked_.done.wait(lock, [&] { return states_[k].load(std::memory_order_acquire) >= kAsked; });
 }
 
 const std::optional<platform::FileFacts>* FactsAhead::Folder::Take(std::size_t k) {
     unsigned char state = kFree;
     if (states_[k].compare_exchange_strong(state, kCallers) || state == kCallers) return nullptr;
     AwaitAsked(k, state);
-    return &facts_[k];
+    return states_[k].load(std::memory_order_acquire) == kAsked ? &facts_[k] : nullptr;
 }
 
 void FactsAhead::Folder::Withdraw() {

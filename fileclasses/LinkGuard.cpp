@@ -36,8 +36,9 @@ LinkGuard::Verdict LinkGuard::Enter(const platform::WalkFolder& child, bool link
     if (!identity || !root_) return Verdict::Unidentified;
     // A folder outside reached by its real path can lead inside only
     // through the searched folder itself.
-    const bool inside = linked ? LiesInside(child, *identity) : *identity == *root_;
-    if (inside || !searched_.insert(*identity).second) return Verdict::Pass;
+    const std::optional<bool> inside = linked ? LiesInside(child, *identity) : *identity == *root_;
+    if (!inside) return Verdict::NoRoom;
+    if (*inside || !searched_.insert(*identity).second) return Verdict::Pass;
     belowLink_.push_back(true);
     return Verdict::Enter;
 }
@@ -48,7 +49,7 @@ void LinkGuard::Left() {
 
 // Looks up from the target, folder by folder, until the searched folder or
 // a folder already judged; what it learns holds for every folder it passed.
-bool LinkGuard::LiesInside(const platform::WalkFolder& target, const platform::FolderIdentity& identity) {
+std::optional<bool> LinkGuard::LiesInside(const platform::WalkFolder& target, const platform::FolderIdentity& identity) {
     std::vector<platform::FolderIdentity> passed;
     platform::WalkFolder above;
     const platform::WalkFolder* at = &target;
@@ -61,6 +62,8 @@ bool LinkGuard::LiesInside(const platform::WalkFolder& target, const platform::F
         }
         passed.push_back(*current);
         platform::WalkFolder parent = at->OpenParent();
+        // A way up refused for want of descriptors tells nothing of the top.
+        if (parent.OutOfHandles()) return std::nullopt;
         const auto parentIdentity = parent.Identity();
         if (!parentIdentity || *parentIdentity == *current) break;  // the top, or no way up: outside
         above = std::move(parent);

@@ -39,6 +39,7 @@ public:
         Enter,
         Pass,          // not entered, and nothing is wrong
         Unidentified,  // not entered: what the link leads to cannot be identified
+        NoRoom,        // not judged: the look up ran out of descriptors; ask again once some are free
     };
 
     // The walk begins in `root`, which is always entered.
@@ -60,7 +61,8 @@ private:
         }
     };
 
-    bool LiesInside(const platform::WalkFolder& target, const platform::FolderIdentity& identity);
+    // Nothing when the look up ran out of descriptors.
+    std::optional<bool> LiesInside(const platform::WalkFolder& target, const platform::FolderIdentity& identity);
 
     FolderText folderText_;
     std::optional<platform::FolderIdentity> root_;

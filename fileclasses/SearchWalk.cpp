@@ -1,9 +1,19 @@
 // The one-pass search. The descent is a heap stack of folders, each with
 // its listing and the place its subfolder pass has reached, so depth costs
-// memory, not stack. Descriptors are kept for the deepest kOpenLevels
-// folders only; a folder above them is closed while the walk is below it
-// and opened again on the way back, so a chain of any depth stays within
-// the process's descriptor limit.
+// memory, not stack. Descriptors are kept for the deepest few folders only
+// (64, fewer under a low descriptor limit); a folder above them is closed
+// while the walk is below it and opened again on the way back, so a chain
+// of any depth stays within the process's descriptor limit.
+//
+// Rows name a folder by the text the walk went by, from the searched folder
+// down, unless that text passes through more links than the system follows
+// in one path: from there on, by the folder's real path (and the names
+// below it), so that every row opens by its text.
+//
+// An open refused for want of descriptors is tried again once one is free:
+// the rows queued ahead go out first (their folders close), else a folder
+// held above is closed, else the walk waits a moment for the rest of the
+// process. Only then is the folder reported as unreadable.
 //
 // When the files' facts are asked ahead, the walk runs ahead of the rows:
 // a folder whose subfolders are done joins a queue of folders whose rows
@@ -12,8 +22,12 @@
 // search reads on. The queue is bounded in folders and in files.
 #include "fileclasses/SearchWalk.h"
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "fileclasses/FactsAhead.h"
@@ -30,11 +44,36 @@ constexpr std::size_t kOpenLevels = 64;
 // holds a descriptor, and every queued file its name and facts.
 constexpr std::size_t kAheadFolders = 128;
 constexpr std::size_t kAheadFiles = 8192;
+// Descriptors left to the rest of the process (standard streams, the
+// window's own, the mount table) when the walk sizes itself to the limit.
+constexpr std::size_t kLeftToOthers = 16;
+// How long the walk waits for a descriptor that nothing of its own can free.
+constexpr auto kWait = std::chrono::milliseconds(10);
+constexpr int kMostWaits = 100;
+// Links a row's text may pass through: well below what a system follows in
+// one path (Linux 40, Windows 63), so that the searched folder's own text
+// and a linked file at the end may hold a few more.
+constexpr std::size_t kMostLinksInText = 32;
+constexpr std::size_t kNoLevel = SIZE_MAX;
 constexpr const char* kUnidentified = "the folder the link leads to cannot be identified";
 
 using platform::IsDotEntry;
 
 bool HasAttribute(std::uint32_t attributes, std::uint32_t bit) { return (attributes & bit) != 0; }
+
+// What the walk may hold open: the levels of the descent and the folders
+// queued ahead, a quarter and a half of what the limit leaves to it.
+struct Holdings {
+    std::size_t levels = kOpenLevels;
+    std::size_t ahead = kAheadFolders;
+};
+
+Holdings SizedToLimit(std::size_t limit) {
+    const std::size_t room = limit > 2 * kLeftToOthers ? limit - kLeftToOthers : limit / 2;
+    return {std::clamp<std::size_t>(room / 4, 1, kOpenLevels), std::min(room / 2, kAheadFolders)};
+}
+
+std::string NoRoomProblem() { return std::make_error_code(std::errc::too_many_files_open).message(); }
 
 std::vector<std::string> NamePatterns(std::string_view first, const std::vector<std::string>& more) {
     std::vector<std::string> names{std::string(first)};
@@ -57,7 +96,7 @@ public:
         // An empty pattern matches nothing in any folder; walking a whole
         // drive for it would only keep the caller waiting.
         if (patternText_.empty() && options_.morePatterns.empty()) options_.recursive = false;
-        if (options_.factsAhead) ahead_.emplace();
+        if (options_.factsAhead) StartAhead();
     }
 
     SearchEnd Run() {
@@ -92,6 +131,11 @@ private:
         std::optional<platform::FolderIdentity> identity;
         bool failed = false;  // opened again on the way back, it could not be
         bool linked = false;  // entered through a link
+        // Its text in the rows: realText of level shownFrom, then path_ on
+        // from that level's; path_ itself up to `length` while kNoLevel.
+        std::size_t shownFrom = kNoLevel;
+        std::string realText;  // where it is its own shownFrom
+        std::size_t links = 0;  // in its text in the rows
     };
 
     // A folder whose rows come next, or a message about one that could not
@@ -104,12 +148,43 @@ private:
         std::shared_ptr<FactsAhead::Folder> ahead;  // its files' facts, asked ahead
     };
 
+    // Without a second thread to be had (no room for its stack), the rows
+    // ask their facts themselves.
+    void StartAhead() {
+        try {
+            ahead_.emplace();
+        } catch (const std::system_error&) {
+        }
+    }
+
+    // The text rows give the first `length` bytes of path_, which lie below
+    // the level `shownFrom` (see Level).
+    std::string ShownText(std::size_t shownFrom, std::size_t length) const {
+        if (shownFrom == kNoLevel) return path_.substr(0, length);
+        const Level& base = descent_[shownFrom];
+        return base.realText + path_.substr(base.length, length - base.length);
+    }
+
+    // A folder entered below `parent`: past the links a text may pass
+    // through, its rows begin at its real path where it has one.
+    void ShowFrom(const Level& parent, Level& level) {
+        level.shownFrom = parent.shownFrom;
+        level.links = parent.links + (level.linked ? 1 : 0);
+        if (level.links <= kMostLinksInText) return;
+        auto real = level.folder.RealText();
+        if (!real) return;
+        level.realText = std::move(*real);
+        level.shownFrom = descent_.size() - 1;
+        level.links = 0;
+    }
+
     std::string_view FolderText(const Level& level) const { return std::string_view(path_).substr(0, level.length); }
 
     // Until the first row is out the walk does not run ahead: whoever reads
     // the rows sees one as soon as the first folder with files is done.
+    // Nor while an open waits for the queued rows to free a descriptor.
     bool RoomAhead() const {
-        return ahead_ && found_ && ready_.size() < kAheadFolders && readyFiles_ < kAheadFiles;
+        return ahead_ && found_ && !starved_ && ready_.size() < holdings_.ahead && readyFiles_ < kAheadFiles;
     }
 
     // Lists the folder and makes it the deepest; false when it could not be
@@ -125,13 +200,27 @@ private:
         events_.Listed(path_, matches);
         descent_.push_back(std::move(level));
         // The folder searched stays open: any other can be opened again from it.
-        if (descent_.size() > kOpenLevels + 1) CloseAbove(descent_[descent_.size() - 1 - kOpenLevels]);
+        if (descent_.size() > holdings_.levels + 1) CloseAbove(descent_[descent_.size() - 1 - holdings_.levels]);
         return read;
     }
 
-    void CloseAbove(Level& level) {
+    // False when the folder cannot be identified, so stays open.
+    bool CloseAbove(Level& level) {
         if (!level.identity) level.identity = level.folder.Identity();
         if (level.identity) level.folder.Close();
+        return level.identity.has_value();
+    }
+
+    // An open failed for want of descriptors: frees one, or waits for one,
+    // so that the step can be tried again; false once waiting is over.
+    bool MakeRoom() {
+        if (!ready_.empty()) return starved_ = true;  // the rows go out first
+        for (std::size_t i = 1; i + 1 < descent_.size(); ++i)
+            if (descent_[i].folder.IsOpen() && CloseAbove(descent_[i])) return true;
+        if (waits_ == kMostWaits) return false;
+        ++waits_;
+        std::this_thread::sleep_for(kWait);
+        return true;
     }
 
     // Calls use(name, folder) for each matching file of the level (and with
@@ -158,60 +247,82 @@ private:
             if (!HasAttribute(attributes, api::FILE_ATTRIBUTE_DIRECTORY) || IsDotEntry(name)) continue;
             const bool linked = level.listing.Linked(i);
             if (linked && !options_.followLinks) continue;
-            Enter(level, name, linked);
+            if (!Enter(level, name, linked)) level.next = i;  // the same subfolder again, once there is room
             return true;
         }
         return false;
     }
 
-    void Enter(Level& parent, std::string_view name, bool linked) {
+    // False when it must be tried again: no descriptor was to be had.
+    bool Enter(Level& parent, std::string_view name, bool linked) {
         path_.resize(parent.length);
         path_.append(name).append("\\");
-        if (linked && !guard_.MayOpenLink(parent.folder)) return;
+        if (linked && !guard_.MayOpenLink(parent.folder)) return true;
         platform::WalkFolder child = parent.folder.OpenChild(name, linked);
         const auto verdict = child.IsOpen() ? guard_.Enter(child, linked) : LinkGuard::Verdict::Enter;
-        if (verdict == LinkGuard::Verdict::Pass) return;
-        if (!child.IsOpen() || verdict == LinkGuard::Verdict::Unidentified) {
+        const bool noRoom = child.IsOpen() ? verdict == LinkGuard::Verdict::NoRoom : child.OutOfHandles();
+        if (noRoom && MakeRoom()) return false;
+        if (!noRoom) waits_ = 0;
+        if (verdict == LinkGuard::Verdict::Pass) return true;
+        if (!child.IsOpen() || verdict != LinkGuard::Verdict::Enter) {
             events_.Listed(path_, 0);
-            return CannotRead(child.IsOpen() ? std::string(kUnidentified) : child.Problem());
+            if (child.IsOpen()) CannotRead(noRoom ? NoRoomProblem() : std::string(kUnidentified));
+            else CannotRead(child.Problem());
+            return true;
         }
         events_.Entering(path_);
-        if (!Push(std::move(child), true, linked)) CannotRead(descent_.back().folder.Problem());
+        const bool read = Push(std::move(child), true, linked);
+        ShowFrom(descent_[descent_.size() - 2], descent_.back());
+        if (!read) CannotRead(descent_.back().folder.Problem());
+        return true;
     }
 
     // About the folder of path_, in its place among the rows.
     void CannotRead(const std::string& problem) {
         Ready& message = ready_.emplace_back();
-        message.text = path_;
+        message.text = ShownText(descent_.back().shownFrom, path_.size());
         message.problem = problem;
     }
 
     // The deepest folder's subfolders are done: its rows join the queue,
-    // and the walk goes back to its parent.
+    // and the walk goes back to its parent, opened again first where it was
+    // closed (or, with no descriptor to be had yet, the step is tried again).
     void Finish() {
+        std::string problem;  // the parent could not be opened again
+        if (descent_.size() > 1 && !ReopenParent(problem)) return;
         guard_.Left();
         Ready& done = ready_.emplace_back();
-        done.text.assign(FolderText(descent_.back()));
+        done.text = ShownText(descent_.back().shownFrom, descent_.back().length);
         done.level = std::move(descent_.back());
         descent_.pop_back();
-        if (!descent_.empty()) ReopenParent(done.level.folder);
+        if (!descent_.empty()) path_.resize(descent_.back().length);
+        if (!problem.empty()) CannotRead(problem);
         Offer(done);
     }
 
-    void ReopenParent(const platform::WalkFolder& child) {
-        Level& parent = descent_.back();
-        path_.resize(parent.length);
-        if (parent.folder.IsOpen()) return;
-        parent.folder = platform::WalkFolder::Reopen(child, path_, *parent.identity);
+    // The folder above the deepest, open again; false when it must be tried
+    // again. When it cannot be, it is marked failed and `problem` says why.
+    bool ReopenParent(std::string& problem) {
+        const std::size_t depth = descent_.size() - 2;
+        Level& parent = descent_[depth];
+        if (parent.folder.IsOpen()) return true;
+        parent.folder = platform::WalkFolder::Reopen(descent_.back().folder, FolderText(parent), *parent.identity);
         // Its text may pass through more links than the system follows in one path.
-        if (parent.folder.IsOpen() || OpenAgainFromAbove(descent_.size() - 1)) return;
+        if (!parent.folder.IsOpen() && !parent.folder.OutOfHandles()) OpenAgainFromAbove(depth);
+        if (parent.folder.IsOpen()) {
+            waits_ = 0;
+            return true;
+        }
+        if (parent.folder.OutOfHandles() && MakeRoom()) return false;
         parent.failed = true;
-        CannotRead(parent.folder.Problem());
+        problem = parent.folder.Problem();
+        return true;
     }
 
     // Opens the closed folder at `depth` again name by name from the nearest
     // open one above it, as the walk went down, each checked to be the same
     // folder; the ones just above `depth` stay open for the next steps back.
+    // An open that fails leaves its problem with the folder at `depth`.
     bool OpenAgainFromAbove(std::size_t depth) {
         std::size_t from = depth;
         while (!descent_[from - 1].folder.IsOpen()) --from;
@@ -222,10 +333,11 @@ private:
             platform::WalkFolder folder = descent_[i - 1].folder.OpenChild(name, level.linked);
             if (!folder.IsOpen() || folder.Identity() != level.identity) {
                 for (std::size_t k = from; k < i; ++k) descent_[k].folder.Close();
+                if (!folder.IsOpen()) descent_[depth].folder = std::move(folder);
                 return false;
             }
             level.folder = std::move(folder);
-            if (i > from && depth - (i - 1) >= kOpenLevels) descent_[i - 1].folder.Close();
+            if (i > from && depth - (i - 1) >= holdings_.levels) descent_[i - 1].folder.Close();
         }
         return true;
     }
@@ -271,6 +383,7 @@ private:
         Settle(done);
         readyFiles_ -= done.files;
         ready_.pop_front();
+        starved_ = false;  // its folder is closed: the open waiting may succeed
         return complete;
     }
 
@@ -284,6 +397,9 @@ private:
     std::deque<Ready> ready_;
     std::size_t readyFiles_ = 0;
     bool found_ = false;  // a folder's rows were reported
+    const Holdings holdings_ = SizedToLimit(platform::WalkFolder::HandleLimit());
+    bool starved_ = false;  // an open waits for the queued rows to free a descriptor
+    int waits_ = 0;         // for a descriptor since the last open that succeeded
     LinkGuard guard_;
     // After the folders, so that the helper stops before any folder closes.
     std::optional<FactsAhead> ahead_;

@@ -1,6 +1,7 @@
 // File-system queries and date conversion of module ts. Each query makes
 // its platform requests, gives back every handle and file number it took,
 // and turns a failure into the neutral value its callers rely on.
+#include <algorithm>
 #include <exception>
 
 #include "fsutil/ts.h"
@@ -55,11 +56,16 @@ std::string ExpandedFileName(const std::string& name) {
 }
 
 std::string ShortFileName(const std::string& name) {
-    std::string buffer = Blanks();
-    const api::DWORD needed = api::GetShortPathNameA(name.c_str(), buffer.data(), kBufferSize);
+    // Room for the short name of a deep name too, so that one look at the
+    // file does: a short name is seldom longer than the long one (a name of
+    // one to three characters may become "AB~1").
+    const auto room = static_cast<api::DWORD>(std::max<std::size_t>(kBufferSize, 2 * name.size() + 16));
+    std::string buffer = Blanks(room);
+    const api::DWORD needed = api::GetShortPathNameA(name.c_str(), buffer.data(), room);
+    if (needed == 0) return Blanks();  // the failure value, whatever the room
     // A name too long for the buffer: ask again with the room it needs, so
     // that long names keep their dates.
-    if (needed > kBufferSize) {
+    if (needed > room) {
         buffer = Blanks(needed);
         api::GetShortPathNameA(name.c_str(), buffer.data(), needed);
     }

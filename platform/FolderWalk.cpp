@@ -2,6 +2,7 @@
 // moves, and each backend's Close gives it back.
 #include "platform/FolderWalk.h"
 
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -23,5 +24,9 @@ WalkFolder& WalkFolder::operator=(WalkFolder&& other) noexcept {
 }
 
 WalkFolder::~WalkFolder() { Close(); }
+
+bool WalkFolder::OutOfHandles() const {
+    return error_ == std::errc::too_many_files_open || error_ == std::errc::too_many_files_open_in_system;
+}
 
 }  // namespace platform

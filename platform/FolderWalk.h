@@ -78,6 +78,13 @@ public:
     // user may pass through but not read) is open and Unreadable.
     enum class Failure { None, Missing, NotFolder, Link, Unreadable };
     Failure Why() const;
+    // The open failed for want of descriptors (POSIX: EMFILE, ENFILE): it
+    // may well succeed once the process closes some.
+    bool OutOfHandles() const;
+    // How many descriptors the process may hold at once (POSIX: the soft
+    // RLIMIT_NOFILE); SIZE_MAX where the system sets no limit worth sizing
+    // a walk to (Win32, whose walk keeps names, not handles).
+    static std::size_t HandleLimit();
 
     // Lists the folder once (see ListFolder); false when it could not be
     // read to its end, Problem() then says why.
@@ -86,6 +93,10 @@ public:
     // Size and times of an entry, links followed; nullopt when there are
     // none to be had (the entry vanished, or a link leads nowhere).
     std::optional<FileFacts> Facts(std::string_view name) const;
+    // The open folder's own Windows text, links resolved, ending in "\\",
+    // checked to open this same folder; nothing where none can be had (no
+    // drive holds it, longer than one path, or a backend that keeps texts).
+    std::optional<std::string> RealText() const;
     // The identity of the open folder itself (POSIX: fstat of its descriptor).
     std::optional<FolderIdentity> Identity() const;
     void Close();

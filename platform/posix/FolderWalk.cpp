@@ -4,10 +4,13 @@
 #include "platform/FolderWalk.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/HostPaths.h"
@@ -175,6 +178,27 @@ std::optional<FileFacts> WalkFolder::Facts(std::string_view name) const {
     facts.createdGiven = posix::HasBirthTime(info);
     facts.written = posix::FileTimeFromUnix(info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
     return facts;
+}
+
+std::optional<std::string> WalkFolder::RealText() const {
+    // The kernel's own name for the descriptor.
+    char path[PATH_MAX];
+    const std::string proc = "/proc/self/fd/" + std::to_string(Fd(handle_));
+    const ssize_t length = readlink(proc.c_str(), path, sizeof path);
+    if (length <= 0 || static_cast<std::size_t>(length) == sizeof path || path[0] != '/') return std::nullopt;
+    auto text = FromHostPath(std::string_view(path, static_cast<std::size_t>(length)));
+    if (!text) return std::nullopt;
+    if (text->back() != '\\') *text += '\\';
+    // A folder removed meanwhile reads "... (deleted)"; a renamed one is elsewhere.
+    const WalkFolder again = Open(*text);
+    if (!again.IsOpen() || again.Identity() != Identity()) return std::nullopt;
+    return text;
+}
+
+std::size_t WalkFolder::HandleLimit() {
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    return static_cast<std::size_t>(limit.rlim_cur);
 }
 
 std::optional<FolderIdentity> WalkFolder::Identity() const {

@@ -3,6 +3,7 @@
 #include "platform/FolderWalk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -333,6 +334,12 @@ std::optional<FileFacts> WalkFolder::Facts(std::string_view name) const {
     const api::FILETIME created = fileTime(times.CreationTime);
     return FileFacts{standard.EndOfFile.QuadPart, created, fileTime(times.LastWriteTime), CreationTimeGiven(created)};
 }
+
+// A folder here is a name, not a handle.
+std::size_t WalkFolder::HandleLimit() { return SIZE_MAX; }
+
+// The walk keeps the text it went by.
+std::optional<std::string> WalkFolder::RealText() const { return std::nullopt; }
 
 std::optional<FolderIdentity> WalkFolder::Identity() const {
     if (handle_ < 0) return std::nullopt;

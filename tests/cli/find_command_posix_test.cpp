@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "tests/cli/FindTool.h"
+#include "tests/support/DeepChain.h"
 
 namespace {
 
@@ -117,6 +118,53 @@ TEST_F(FindTool, LinuxPathsOnNoDriveAreNamedSo) {
 TEST_F(FindTool, FolderInAnotherCasePrintedAsOnDisk) {
     const ProgramResult result = Find({"-r0", Root() + "/s1"});
     EXPECT_EQ(result.out, Root() + "/S1/T/d.mp3" + '\0' + Root() + "/S1/c.mp3" + '\0') << result.err;
+}
+
+// Under `ulimit -n` of 32 to 128 every file is listed, in a chain far
+// deeper than that and in folders whose facts are asked ahead (TSV).
+TEST_F(FindTool, NothingLostUnderALowDescriptorLimit) {
+    for (int folder = 0; folder < 300; ++folder)
+        for (int file = 0; file < 5; ++file) tree.Add("wide/f" + std::to_string(folder) + "/x" + std::to_string(file));
+    tree.Add("deep/");
+    const testsupport::DeepChain chain(tree.path("deep"), 3000, "d", true);
+    const auto limited = [](const char* limit, std::vector<std::string> args) {
+        args.insert(args.begin(), {"-c", std::string("ulimit -n ") + limit + " && exec \"$0\" \"$@\"", TARNWICK_FIND});
+        return testsupport::RunProgram("/bin/sh", args);
+    };
+    const ProgramResult deep = limited("32", {"-r0", Root() + "/deep"});
+    EXPECT_EQ(deep.exitCode, 0) << deep.err;
+    EXPECT_EQ(Lines(deep.out, '\0').size(), 3001u);
+    for (const char* limit : {"64", "128"}) {
+        const ProgramResult wide = limited(limit, {"-r", Root() + "/wide"});
+        EXPECT_EQ(wide.exitCode, 0) << wide.err;
+        EXPECT_EQ(Lines(wide.out).size(), 1500u) << limit;
+    }
+}
+
+// Under `ulimit -v` of 8 to 32 MB the search either ends or says it ran
+// out of memory, with status 1 and the rows found so far written whole;
+// it never aborts. A sanitizer's reserved memory does not fit such limits.
+TEST_F(FindTool, OutOfMemoryIsAnErrorLikeAnyOther) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory exceeds the limits";
+#endif
+    tree.Add("deep/");
+    const testsupport::DeepChain chain(tree.path("deep"), 3000, "d", true);
+    const std::string all = Find({"-r", Root() + "/deep"}).out;
+    for (const char* megabytes : {"8", "12", "16", "24", "32"}) {
+        SCOPED_TRACE(megabytes);
+        const std::string limit = "ulimit -v " + std::to_string(std::stoi(megabytes) * 1024);
+        const ProgramResult result = testsupport::RunProgram(
+            "/bin/sh", {"-c", limit + " && exec \"$0\" \"$@\"", TARNWICK_FIND, "-r", Root() + "/deep"});
+        if (result.exitCode == 1) {
+            EXPECT_EQ(result.err, "tarnwick-find: out of memory\n");
+            EXPECT_EQ(all.rfind(result.out, 0), 0u);
+            EXPECT_TRUE(result.out.empty() || result.out.back() == '\n');
+        } else {
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+            EXPECT_EQ(result.out, all);
+        }
+    }
 }
 
 TEST_F(FindTool, FailsWhenTheListingCannotBeWritten) {

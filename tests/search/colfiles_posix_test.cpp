@@ -12,6 +12,7 @@
 #include "fsutil/ts.h"
 #include "tests/search/SearchSupport.h"
 #include "tests/support/DeepChain.h"
+#include "tests/support/DescriptorLimit.h"
 #include "tests/support/TempTree.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +32,21 @@ TEST(LoadFiles, ThousandsOfLevels) {
     EXPECT_EQ(files.LoadFiles("X:\\*.mp3", true), 2);
     EXPECT_EQ(files.Item(1)->sFilename(), chain.Bottom() + "deep.mp3");
     EXPECT_EQ(files.Item(2)->sFilename(), "X:\\top.mp3");
+}
+
+// With 32 descriptors the collection still finds a file in every folder of
+// a chain 3,000 deep.
+TEST(LoadFiles, ThousandsOfLevelsUnderALowDescriptorLimit) {
+    TempTree tree;
+    tree.MapDrive('X');
+    const testsupport::DeepChain chain(tree.root(), 3000, "d", true);
+    colFiles files;
+    {
+        const testsupport::DescriptorLimit limit(32);
+        EXPECT_EQ(files.LoadFiles("X:\\*.mp3", true), 3001);
+    }
+    EXPECT_EQ(files.FoldersNotRead().size(), 0u);
+    EXPECT_EQ(files.Item(1)->sFilename(), chain.Bottom() + "deep.mp3");
 }
 
 // A name of 255 host "\\" is 765 bytes once each is shown as U+F05C: the

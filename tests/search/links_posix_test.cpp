@@ -118,6 +118,9 @@ void MakeRing(const TempTree& tree, const std::string& where, int n) {
 
 // One ring inside the searched folder, another outside reached by one link.
 // The ring of 1000 only outside, where it is walked through every link.
+// Every row opens by its text: past 32 links the rows go on from the real
+// path of the folder reached, so no text passes through more links than
+// the system follows in one path (40).
 TEST(LinkRule, RingsOfLinkedFoldersEnd) {
     for (const int n : {41, 100, 1000}) {
         SCOPED_TRACE(n);
@@ -136,11 +139,14 @@ TEST(LinkRule, RingsOfLinkedFoldersEnd) {
         std::sort(inside.begin(), inside.end());  // the listing's order, as "/" comes before digits
         followed = inside;
         for (int depth = n - 1; depth >= 0; --depth) {
-            std::string row = "in/go/";
-            for (int i = 0; i < depth; ++i) row += "n/";
+            // go and then one link per level; the 33rd starts anew, and every 33rd after it.
+            const int real = depth < 32 ? -1 : depth - (depth - 32) % 33;
+            std::string row = real < 0 ? "in/go/" : "out/d" + std::to_string(real) + "/";
+            for (int i = std::max(real, 0); i < depth; ++i) row += "n/";
             followed.push_back(row + "f.mp3");
         }
         ExpectRows(rows, followed, inside);
+        for (const std::string& row : rows.followed) EXPECT_EQ(access(tree.path(row).c_str(), R_OK), 0) << row;
     }
 }
 

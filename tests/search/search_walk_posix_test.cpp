@@ -1,11 +1,14 @@
 // The one-pass search where Linux alone has the machinery: thousands of
-// levels held with few descriptors, and folder links.
+// levels held with few descriptors, a low descriptor limit, and folder links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "tests/search/WalkSupport.h"
 #include "tests/support/DeepChain.h"
+#include "tests/support/DescriptorLimit.h"
 #include "tests/support/TempTree.h"
 
 namespace {
@@ -13,6 +16,7 @@ namespace {
 using testsupport::TempTree;
 using walktest::Recorder;
 using walktest::Search;
+using testsupport::DescriptorLimit;
 
 // Far deeper than the process may hold descriptors for, a folder above the
 // ones held open must be opened again on the way back, with its facts.
@@ -30,6 +34,36 @@ TEST(SearchTree, ThousandsOfLevelsWithFewDescriptors) {
         EXPECT_LT(recorder.peakDescriptors - before, 100);
         EXPECT_EQ(testsupport::OpenDescriptorCount(), before);
     }
+}
+
+// Under a low descriptor limit the walk holds fewer folders and waits for a
+// descriptor rather than skip a folder: nothing is lost, facts asked ahead
+// or not, with a handful of descriptors free.
+TEST(SearchTree, NothingLostUnderALowDescriptorLimit) {
+    TempTree tree;
+    for (int folder = 0; folder < 300; ++folder)
+        for (int file = 0; file < 5; ++file) tree.Add("wide/f" + std::to_string(folder) + "/x" + std::to_string(file) + ".mp3");
+    tree.Add("deep/");
+    tree.MapDrive('X');
+    const testsupport::DeepChain chain(tree.path("deep"), 3000, "d", true);
+    struct Case {
+        const char* spec;
+        rlim_t limit;
+        std::size_t files;
+    };
+    for (const Case& c : {Case{"X:\\deep\\*.mp3", 32, 3001}, Case{"X:\\wide\\*.mp3", 64, 1500},
+                          Case{"X:\\wide\\*.mp3", 128, 1500}})
+        for (const bool factsAhead : {false, true}) {
+            Recorder recorder;
+            {
+                const DescriptorLimit limit(c.limit);
+                EXPECT_EQ(Search(c.spec, recorder, false, factsAhead), search::SearchEnd::Complete);
+            }
+            SCOPED_TRACE(std::string(c.spec) + " under " + std::to_string(c.limit));
+            EXPECT_EQ(recorder.files.size(), c.files);
+            EXPECT_EQ(std::count(recorder.sizes.begin(), recorder.sizes.end(), -1), 0);
+            EXPECT_EQ(recorder.failures, std::vector<std::string>{});
+        }
 }
 
 // Linked folders are entered only when asked for, and then only those

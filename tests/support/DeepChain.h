@@ -12,17 +12,19 @@
 namespace testsupport {
 
 // A chain of folders (named "d" unless told) too deep for one path, made and
-// removed level by level relative to the folder above.
+// removed level by level relative to the folder above; "deep.mp3" at the
+// bottom, and with `fileEachLevel` a "level.mp3" in every folder of it.
 class DeepChain {
 public:
-    DeepChain(const std::filesystem::path& root, int depth, std::string folder = "d")
-        : root_(root), depth_(depth), folder_(std::move(folder)) {
+    DeepChain(const std::filesystem::path& root, int depth, std::string folder = "d", bool fileEachLevel = false)
+        : root_(root), depth_(depth), folder_(std::move(folder)), fileEachLevel_(fileEachLevel) {
         int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY);
         for (int i = 0; i < depth; ++i) {
             mkdirat(fd, folder_.c_str(), 0755);
             const int next = openat(fd, folder_.c_str(), O_RDONLY | O_DIRECTORY);
             close(fd);
             fd = next;
+            if (fileEachLevel_) close(openat(fd, kLevelFile, O_CREAT | O_WRONLY, 0644));
         }
         close(openat(fd, "deep.mp3", O_CREAT | O_WRONLY, 0644));
         close(fd);
@@ -37,6 +39,7 @@ public:
         }
         unlinkat(fd, "deep.mp3", 0);
         for (int i = 0; i < depth_; ++i) {
+            if (fileEachLevel_) unlinkat(fd, kLevelFile, 0);
             const int parent = openat(fd, "..", O_RDONLY | O_DIRECTORY);
             close(fd);
             fd = parent;
@@ -51,10 +54,13 @@ public:
         return text;
     }
 
+    static constexpr const char* kLevelFile = "level.mp3";
+
 private:
     std::filesystem::path root_;
     int depth_;
     std::string folder_;
+    bool fileEachLevel_;
 };
 
 // A link named `name` at the bottom of a chain, leading to `target`; made
