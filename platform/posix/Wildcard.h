@@ -3,6 +3,8 @@
 // the empty run too) and "?" exactly one; trailing dots and blanks of the
 // pattern are dropped; once the name is used up, any "." and "*" left at the
 // end of the pattern succeed, so "a.*" matches "a" and "*.*" every name.
+// Names are matched as the system shows them: an escaped stand-in
+// (HostPaths.h) is one character, in the name and in the pattern alike.
 #pragma once
 
 #include <string>
