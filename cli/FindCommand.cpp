@@ -97,11 +97,12 @@ std::optional<std::string> OpenStart(const Options& options, const PatternPath& 
     return StartProblem(start.opened, ShownUpTo(options, path, start.opened.failedAt), options.folder);
 }
 
-// A name as the host has it; only names holding the layer's stand-in for
-// "\" differ, so the others are not copied.
+// A name as the host has it; only names holding one of the layer's
+// stand-ins differ, so the others are not copied. A listed name always maps
+// back.
 std::string_view HostName(std::string_view name, std::string& scratch) {
     if (name.find('\xEF') == std::string_view::npos) return name;
-    scratch = platform::ToHostName(name);
+    scratch = platform::ToHostName(name).value_or(std::string(name));
     return scratch;
 }
 
@@ -207,7 +208,8 @@ private:
     std::string Shown(std::string_view folder) const {
         if (rootLength_ == std::string::npos || folder.substr(0, rootLength_) != rootText_)
             return platform::DisplayPath(folder);
-        return rootShown_ + platform::ToHostName(folder.substr(rootLength_));
+        const std::string_view below = folder.substr(rootLength_);
+        return rootShown_ + platform::ToHostName(below).value_or(std::string(below));
     }
 
     // Messages never mix with the progress line: it is erased first and

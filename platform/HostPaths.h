@@ -66,9 +66,18 @@ void RegisterShare(const std::string& server, const std::string& share, const st
 // match), or 0 when none does.
 char CurrentDrive();
 
+// How a host name element the system could not hold is shown (POSIX): a
+// "\" as U+F05C, and a U+F05C or U+F01B of the host name after the escape
+// U+F01B, so that every host name has one text and every text at most one
+// host name. A U+F01B before anything else names no host file.
+inline constexpr std::string_view kBackslashStandIn = "\xEF\x81\x9C";  // U+F05C
+inline constexpr std::string_view kNameEscape = "\xEF\x80\x9B";        // U+F01B
+inline constexpr char32_t kBackslashStandInCode = 0xF05C;
+inline constexpr char32_t kNameEscapeCode = 0xF01B;
+
 // The host path of a Windows path text; nullopt when it lies on an unmapped
-// drive or an unknown share. Both "\" and "/" separate; U+F05C in an element
-// stands for a "\" of the host name.
+// drive or an unknown share, or holds an escape no host name is shown with.
+// Both "\" and "/" separate; the stand-ins above are turned back.
 std::optional<std::string> ToHostPath(std::string_view text);
 
 // The full Windows text of a name, as the system's GetFullPathName gives
@@ -77,7 +86,7 @@ std::optional<std::string> ToHostPath(std::string_view text);
 std::string FullPathText(std::string_view text);
 
 // The Windows text of an absolute host path: on the mapped drive with the
-// longest folder that holds it, "\" inside a host name shown as U+F05C.
+// longest folder that holds it, each element as ToSystemName shows it.
 // "/home/me/Music" is "D:\Music" when D: is "/home/me". Nothing when no
 // mapped drive holds the path: no other text would reach it.
 std::optional<std::string> FromHostPath(std::string_view absolutePath);
@@ -95,10 +104,12 @@ std::string DisplayPath(std::string_view text);
 // separator, or at 0.
 inline std::size_t DisplayNameStart(std::string_view displayPath) { return displayPath.rfind(kHostSeparator) + 1; }
 
-// A host name element as the system shows it: each "\" becomes U+F05C.
+// A host name element as the system shows it: each "\" becomes U+F05C, and
+// U+F05C and U+F01B come after the escape U+F01B.
 std::string ToSystemName(std::string_view hostName);
-// The reverse: a name element (or a relative name) as the host has it.
-std::string ToHostName(std::string_view systemName);
+// The reverse: a name element (or a relative name) as the host has it;
+// nullopt for a text no host name is shown with (a stray U+F01B).
+std::optional<std::string> ToHostName(std::string_view systemName);
 
 struct Share {
     std::string folder;

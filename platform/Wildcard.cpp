@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/HostPaths.h"
 #include "platform/runtime/CaseFold.h"
 
 namespace platform {
@@ -66,9 +67,33 @@ Text CollapseStars(const Text& text) {
     return out;
 }
 
+// An escaped stand-in as one unit: above every code point and every byte
+// that is not part of one.
+constexpr char32_t kEscapedUnit = 0x200000;
+static_assert(kEscapedUnit > rt::kInvalidByteBase + 0xFF);
+
+// The characters of a name as the system shows it, one unit each: a host
+// U+F05C or U+F01B is shown as two code points (after the escape U+F01B)
+// but is one character of the name, so "?" matches it whole.
+template <typename Add>
+void ForEachCharacter(std::string_view text, Add add) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = rt::NextCodePoint(text, pos);
+        if (c == kNameEscapeCode && pos < text.size()) {
+            std::size_t next = pos;
+            const char32_t escaped = rt::NextCodePoint(text, next);
+            if (escaped == kBackslashStandInCode || escaped == kNameEscapeCode) {
+                c = kEscapedUnit + escaped;
+                pos = next;
+            }
+        }
+        add(c);
+    }
+}
+
 std::vector<char32_t> FoldedCodePoints(std::string_view text) {
     std::vector<char32_t> out;
-    for (std::size_t pos = 0; pos < text.size();) out.push_back(rt::FoldCodePoint(rt::NextCodePoint(text, pos)));
+    ForEachCharacter(text, [&out](char32_t c) { out.push_back(rt::FoldCodePoint(c)); });
     return out;
 }
 
@@ -124,7 +149,7 @@ bool WildcardPattern::MatchBytes(std::string_view name) const {
 bool WildcardPattern::MatchCodePoints(std::string_view name) const {
     thread_local std::vector<char32_t> units;
     units.clear();
-    for (std::size_t pos = 0; pos < name.size();) units.push_back(rt::NextCodePoint(name, pos));
+    ForEachCharacter(name, [](char32_t c) { units.push_back(c); });
     return Glob(folded_.data(), folded_.size(), units.data(), units.size(), usedUpRule_,
                 [](char32_t p, char32_t n) { return p == rt::FoldCodePoint(n); });
 }

@@ -8,7 +8,8 @@
 // up, lets any "." and "*" left at the end of the pattern succeed, so "a.*"
 // matches "a" and "*.*" every name; a name equal to the pattern as typed,
 // byte for byte, matches as well, so that a Linux name such as "x." can be
-// named.
+// named. Names are matched as the system shows them: an escaped stand-in
+// (HostPaths.h) is one character, in the name and in the pattern alike.
 #pragma once
 
 #include <string>

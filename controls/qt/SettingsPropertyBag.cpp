@@ -5,6 +5,11 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 #include "controls/ControlError.h"
 
@@ -21,20 +26,98 @@ struct ToQt {
     QVariant operator()(const std::string& text) const { return QString::fromStdString(text); }
 };
 
-// Why the file at `path` may not be read as a store, or "" when it may or
-// does not exist. Looked at by path alone (O_PATH), so that nothing there
-// is opened: a FIFO without a writer would block, a device could act.
-std::string FileProblem(const QString& path) {
-    const int fd = open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
-    if (fd < 0) return {};  // missing: a new store; unreadable: Qt says so on writing
-    struct stat info {};
-    const bool known = fstat(fd, &info) == 0;
-    close(fd);
-    if (!known) return {};
+// What the store's file gave: its text, or why it is not used.
+struct StoreText {
+    QByteArray text;
+    std::string problem;
+};
+
+std::string TooLarge() { return "it is larger than 1 MiB: taken as corrupt"; }
+
+std::string CannotRead() { return std::string("it cannot be read: ") + std::strerror(errno); }
+
+// Why an opened file may not be read as a store, or "" when it may.
+std::string KindProblem(const struct stat& info) {
     if (S_ISDIR(info.st_mode)) return "it is a folder";
     if (!S_ISREG(info.st_mode)) return "it is no regular file";
-    if (info.st_size > SettingsPropertyBag::kLargestFile) return "it is larger than 1 MiB: taken as corrupt";
+    if (info.st_size > SettingsPropertyBag::kLargestFile) return TooLarge();
     return {};
+}
+
+// An open regular file's text, read until its end or past kLargestFile
+// bytes (by at most one chunk): the file may have grown since its facts.
+StoreText ReadCapped(int fd) {
+    StoreText out;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t part = read(fd, chunk, sizeof chunk);
+        if (part == 0) return out;
+        if (part < 0 && errno == EINTR) continue;
+        if (part < 0) return {{}, CannotRead()};
+        out.text.append(chunk, part);
+        if (out.text.size() > SettingsPropertyBag::kLargestFile) return {{}, TooLarge()};
+    }
+}
+
+// The store's text, its name looked up once: a path-only descriptor (a
+// FIFO without a writer would block an open, a device could act on it),
+// its facts, and only a regular file opened for reading through that
+// descriptor, without blocking, and read no further than past kLargestFile.
+// What is read is the file that was checked, whatever the name leads to by
+// then. A missing file is a new, empty store.
+StoreText ReadStore(const QString& path) {
+    const int pathFd = open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    if (pathFd < 0) return {{}, errno == ENOENT ? std::string() : CannotRead()};
+    struct stat info {};
+    std::string problem = fstat(pathFd, &info) == 0 ? KindProblem(info) : CannotRead();
+    int fd = -1;
+    if (problem.empty()) {
+        fd = open(("/proc/self/fd/" + std::to_string(pathFd)).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) problem = CannotRead();
+    }
+    close(pathFd);
+    if (fd < 0) return {{}, problem};
+    StoreText read = fstat(fd, &info) == 0 ? StoreText{{}, KindProblem(info)} : StoreText{{}, CannotRead()};
+    if (read.problem.empty()) read = ReadCapped(fd);
+    close(fd);
+    return read;
+}
+
+}  // namespace
+
+// Qt's settings over a private copy of INI text: Qt reads and writes INI
+// only through a file, and this one nobody else can swap.
+class SettingsPropertyBag::IniCopy {
+public:
+    explicit IniCopy(const QByteArray& text) {
+        QFile file(folder_.filePath("store.ini"));
+        ok_ = folder_.isValid() && file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+        file.close();
+        settings_ = std::make_unique<QSettings>(file.fileName(), QSettings::IniFormat);
+    }
+    bool Ok() const { return ok_; }
+    QSettings& Settings() { return *settings_; }
+    // The text Qt wrote for the settings; nothing when it could not.
+    std::optional<QByteArray> Text() {
+        settings_->sync();
+        QFile file(settings_->fileName());
+        if (settings_->status() != QSettings::NoError || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+        return file.readAll();
+    }
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<QSettings> settings_;
+    bool ok_ = false;
+};
+
+namespace {
+
+// Replaces the file's text as Qt's own store does: a new file renamed over
+// the old, which is never read or opened.
+bool Save(const QString& path, const QByteArray& text) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 
 }  // namespace
@@ -67,27 +150,44 @@ Variant FromQVariant(const QVariant& value) {
 QVariant ToQVariant(const Variant& value) { return std::visit(ToQt{}, value); }
 
 SettingsPropertyBag::SettingsPropertyBag(const QString& fileName, const QString& group)
-    : fileName_(fileName), group_(group), problem_(FileProblem(fileName)) {
-    if (!problem_.empty())
+    : fileName_(fileName), group_(group) {
+    const StoreText read = ReadStore(fileName);
+    if (read.problem.empty()) copy_ = std::make_unique<IniCopy>(read.text);
+    problem_ = read.problem;
+    if (problem_.empty() && !copy_->Ok()) problem_ = "no private copy could be made";
+    if (!problem_.empty()) {
+        copy_.reset();
         problem_ = "the settings file " + fileName.toStdString() + " is not used (" + problem_ + "): defaults apply";
-    else
-        settings_ = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+    }
 }
 
+SettingsPropertyBag::~SettingsPropertyBag() = default;
+SettingsPropertyBag::SettingsPropertyBag(SettingsPropertyBag&&) noexcept = default;
+SettingsPropertyBag& SettingsPropertyBag::operator=(SettingsPropertyBag&&) noexcept = default;
+
 Variant SettingsPropertyBag::ReadProperty(const std::string& key, const Variant& defaultValue) {
-    const QVariant stored = settings_ ? settings_->value(Key(key)) : QVariant();
+    const QVariant stored = copy_ ? copy_->Settings().value(Key(key)) : QVariant();
     return stored.isValid() ? FromQVariant(stored) : defaultValue;
 }
 
+// The change goes into the file's text as it is now, read by the same rule
+// as at the start, so that what others wrote meanwhile is kept; a file that
+// is no longer one to read is not written over.
 void SettingsPropertyBag::WriteProperty(const std::string& key, const Variant& value, const Variant& defaultValue) {
-    if (!settings_) throw ControlError(ErrorKind::StoreFailed, problem_);
+    if (!copy_) throw ControlError(ErrorKind::StoreFailed, problem_);
+    const StoreText now = ReadStore(fileName_);
+    if (!now.problem.empty())
+        throw ControlError(ErrorKind::StoreFailed, "the settings file " + fileName_.toStdString() +
+                                                       " is not written (" + now.problem + ")");
+    auto copy = std::make_unique<IniCopy>(now.text);
     if (value == defaultValue)
-        settings_->remove(Key(key));
+        copy->Settings().remove(Key(key));
     else
-        settings_->setValue(Key(key), ToQVariant(value));
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError)
+        copy->Settings().setValue(Key(key), ToQVariant(value));
+    const auto text = copy->Ok() ? copy->Text() : std::nullopt;
+    if (!text || !Save(fileName_, *text))
         throw ControlError(ErrorKind::StoreFailed, "cannot write the settings file " + fileName_.toStdString());
+    copy_ = std::move(copy);
 }
 
 }  // namespace controls

@@ -1,8 +1,10 @@
 // A property store that keeps a control's settings in an INI file through
 // Qt's settings class, one group per control. Only a regular file of at
-// most kLargestFile bytes is read: anything else at its path (a FIFO, a
-// device, a folder, a huge file) leaves the settings at their defaults,
-// and Problem() and every write say why.
+// most kLargestFile bytes is read, judged by the file opened, never by its
+// name alone: anything else at its path (a FIFO, a device, a folder, a huge
+// file) leaves the settings at their defaults, and Problem() and every
+// write say why. Qt parses and writes a private copy of what was read; a
+// write reads the file again by the same rule and replaces it whole.
 #pragma once
 
 #include <QSettings>
@@ -23,6 +25,9 @@ public:
     static constexpr std::int64_t kLargestFile = std::int64_t{1} << 20;
 
     SettingsPropertyBag(const QString& fileName, const QString& group);
+    ~SettingsPropertyBag() override;
+    SettingsPropertyBag(SettingsPropertyBag&&) noexcept;
+    SettingsPropertyBag& operator=(SettingsPropertyBag&&) noexcept;
 
     Variant ReadProperty(const std::string& key, const Variant& defaultValue) override;
     void WriteProperty(const std::string& key, const Variant& value, const Variant& defaultValue) override;
@@ -36,7 +41,8 @@ private:
     QString fileName_;
     QString group_;
     std::string problem_;
-    std::unique_ptr<QSettings> settings_;  // none when the file is not used
+    class IniCopy;
+    std::unique_ptr<IniCopy> copy_;  // none when the file is not used
 };
 
 // Qt's variant as ours, and back.

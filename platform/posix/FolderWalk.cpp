@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/HostPaths.h"
 #include "platform/posix/CaseMatch.h"
@@ -30,14 +31,19 @@ constexpr int kPassFolder = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
 
-// The host form of a listed name, NUL-terminated. Only a name holding the
-// stand-in for "\" differs, so the others cost a copy into a reused buffer.
+// The host form of a listed name, NUL-terminated; null, with errno set, for
+// a text no host name is shown with. Only a name holding a stand-in differs,
+// so the others cost a copy into a reused buffer.
 const char* HostElement(std::string_view name) {
     thread_local std::string buffer;
-    if (name.find('\xEF') == std::string_view::npos)
+    if (name.find('\xEF') == std::string_view::npos) {
         buffer.assign(name);
-    else
-        buffer = ToHostName(name);
+    } else if (auto host = ToHostName(name)) {
+        buffer = std::move(*host);
+    } else {
+        errno = ENOENT;
+        return nullptr;
+    }
     return buffer.c_str();
 }
 
@@ -101,7 +107,8 @@ WalkFolder WalkFolder::Open(std::string_view folderText) {
 }
 
 WalkFolder WalkFolder::OpenChild(std::string_view name, bool viaLink) const {
-    const int fd = openat(Fd(handle_), HostElement(name), kOpenFolder | (viaLink ? 0 : O_NOFOLLOW));
+    const char* host = HostElement(name);
+    const int fd = host == nullptr ? -1 : openat(Fd(handle_), host, kOpenFolder | (viaLink ? 0 : O_NOFOLLOW));
     return fd >= 0 ? WalkFolder(fd) : Failed();
 }
 
@@ -171,7 +178,9 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
 
 std::optional<FileFacts> WalkFolder::Facts(std::string_view name) const {
     struct statx info {};
-    if (statx(Fd(handle_), HostElement(name), 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0) return std::nullopt;
+    const char* host = HostElement(name);
+    if (host == nullptr || statx(Fd(handle_), host, 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
+        return std::nullopt;
     FileFacts facts;
     facts.size = static_cast<std::int64_t>(info.stx_size);
     facts.created = posix::CreationTime(info);

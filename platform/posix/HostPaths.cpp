@@ -17,8 +17,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kBackslashStandIn = "\xEF\x81\x9C";  // U+F05C
-
 using posix::CurrentDirectory;
 
 // The user's home folder: $HOME, else the password database's entry.
@@ -69,8 +67,9 @@ char DriveHoldingPath(std::string_view path) {
 }
 
 // Appends the elements of a Windows path text to a host path, one "/" each,
-// turning U+F05C back into "\".
-void AppendElements(std::string& out, std::string_view text) {
+// the stand-ins turned back into what they stand for. False for a text no
+// host name is shown with: an escape before anything but a stand-in.
+bool AppendElements(std::string& out, std::string_view text) {
     out.reserve(out.size() + text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -81,23 +80,65 @@ void AppendElements(std::string& out, std::string_view text) {
         out.append(text.substr(pos, stop - pos));
         pos = stop;
         if (pos == text.size()) break;
+        const std::string_view rest = text.substr(pos);
         if (IsPathSeparator(text[pos])) {
             if (out.empty() || out.back() != '/') out += '/';
             ++pos;
-        } else if (text.substr(pos, kBackslashStandIn.size()) == kBackslashStandIn) {
+        } else if (rest.starts_with(kBackslashStandIn)) {
             out += '\\';
             pos += kBackslashStandIn.size();
+        } else if (rest.starts_with(kNameEscape)) {
+            const std::string_view escaped = rest.substr(kNameEscape.size(), kNameEscape.size());
+            if (escaped != kBackslashStandIn && escaped != kNameEscape) return false;
+            out += escaped;
+            pos += kNameEscape.size() + escaped.size();
         } else {
             out += text[pos++];
         }
     }
+    return true;
+}
+
+// Appends a host name element as the system shows it.
+void AppendSystemName(std::string& out, std::string_view host) {
+    std::size_t pos = 0;
+    while (pos < host.size()) {
+        std::size_t stop = pos;
+        while (stop < host.size() && host[stop] != '\\' && host[stop] != '\xEF') ++stop;
+        out.append(host.substr(pos, stop - pos));
+        pos = stop;
+        if (pos == host.size()) break;
+        const std::string_view rest = host.substr(pos);
+        if (host[pos] == '\\') {
+            out += kBackslashStandIn;
+            ++pos;
+        } else if (rest.starts_with(kBackslashStandIn) || rest.starts_with(kNameEscape)) {
+            out += kNameEscape;
+            out += rest.substr(0, kNameEscape.size());
+            pos += kNameEscape.size();
+        } else {
+            out += host[pos++];
+        }
+    }
+}
+
+// Appends a host path as Windows text: each run of "/" as one "\", each
+// element as the system shows it.
+void AppendSystemPath(std::string& out, std::string_view path) {
+    while (true) {
+        const std::size_t slash = std::min(path.find('/'), path.size());
+        AppendSystemName(out, path.substr(0, slash));
+        if (slash == path.size()) return;
+        if (out.empty() || out.back() != '\\') out += '\\';
+        path.remove_prefix(slash + 1);
+    }
 }
 
 // Folder plus the rest of a name, with exactly one "/" between.
-std::string Join(const std::string& folder, std::string_view rest) {
+std::optional<std::string> Join(const std::string& folder, std::string_view rest) {
     std::string out = folder;
     if (!rest.empty() && !IsPathSeparator(rest.front()) && !out.empty() && out.back() != '/') out += '/';
-    AppendElements(out, rest);
+    if (!AppendElements(out, rest)) return std::nullopt;
     return out;
 }
 
@@ -168,21 +209,16 @@ std::optional<std::string> ToHostPath(std::string_view text) {
     return ToHostName(text);
 }
 
-std::string ToHostName(std::string_view text) {
+std::optional<std::string> ToHostName(std::string_view text) {
     std::string out;
-    AppendElements(out, text);
+    if (!AppendElements(out, text)) return std::nullopt;
     return out;
 }
 
 std::string ToSystemName(std::string_view hostName) {
     std::string out;
     out.reserve(hostName.size());
-    for (char c : hostName) {
-        if (c == '\\')
-            out += kBackslashStandIn;
-        else
-            out += c;
-    }
+    AppendSystemName(out, hostName);
     return out;
 }
 
@@ -193,15 +229,7 @@ std::optional<std::string> FromHostPath(std::string_view path) {
     std::string out{drive, ':'};
     std::string_view rest = path.substr(skip == 1 ? 0 : skip);  // a drive on "/" keeps the leading "/"
     if (rest.empty() || rest.front() != '/') out += '\\';
-    for (char c : rest) {
-        if (c == '/') {
-            if (out.back() != '\\') out += '\\';
-        } else if (c == '\\') {
-            out += kBackslashStandIn;
-        } else {
-            out += c;
-        }
-    }
+    AppendSystemPath(out, rest);
     return out;
 }
 
@@ -227,9 +255,8 @@ std::string CurrentFolderText() {
     const auto folder = DriveFolder(drive);
     if (!folder) return {};
     const std::string cwd = CurrentDirectory();
-    std::string text = std::string(1, drive) + ":\\" + cwd.substr(*folder == "/" ? 1 : folder->size());
-    for (char& c : text)
-        if (c == '/') c = '\\';
+    std::string text = std::string(1, drive) + ":\\";
+    AppendSystemPath(text, std::string_view(cwd).substr(*folder == "/" ? 1 : folder->size()));
     return text;
 }
 

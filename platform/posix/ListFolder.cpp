@@ -25,7 +25,7 @@ namespace platform::posix {
 namespace {
 
 // Every name the kernel lists fits the find record whole, "\" stand-ins
-// (three bytes each) included, so no entry is ever left out for its length.
+// (three bytes each) and escaped ones (six for three) included, so no entry is ever left out for its length.
 static_assert(sizeof(api::WIN32_FIND_DATAA::cFileName) > 3 * NAME_MAX);
 // Room for a few thousand entries: most folders are read in one call, and
 // a huge one costs a call per few thousand names, not a megabyte that stays
@@ -87,7 +87,8 @@ bool ReadEntries(int folder, const ListPatterns& patterns, bool withFolders, Fol
     while (reader.Next(entry)) {
         if (IsDotEntry(entry.name)) continue;
         std::string_view name = entry.name;
-        if (name.find('\\') != std::string_view::npos) {
+        // Only a name holding "\" or the lead byte of the stand-ins is shown otherwise.
+        if (name.find('\\') != std::string_view::npos || name.find('\xEF') != std::string_view::npos) {
             mapped = ToSystemName(name);
             name = mapped;
         }

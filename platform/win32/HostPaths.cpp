@@ -99,7 +99,7 @@ std::string ToSystemName(std::string_view hostName) { return std::string(hostNam
 // The system's own names need no turning into Windows text.
 std::optional<std::string> FromHostPath(std::string_view absolutePath) { return std::string(absolutePath); }
 std::optional<std::string> FromUserFolder(std::string_view typed) { return std::string(typed); }
-std::string ToHostName(std::string_view systemName) { return std::string(systemName); }
+std::optional<std::string> ToHostName(std::string_view systemName) { return std::string(systemName); }
 
 // Names are shown as the system knows them, mapped drives and shares
 // resolved, so that other programs can open them; "\" separates, as a

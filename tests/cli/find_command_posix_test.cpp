@@ -85,6 +85,44 @@ TEST_F(FindTool, NamesWithABackslashComeBackAsTheHostHasThem) {
     EXPECT_EQ(Column(many.out, 2), "4");
 }
 
+// "a\\b.txt" and "a<U+F05C>b.txt" are two files: each is listed once, as it
+// is on disk, and read for its own facts; the README's recipe removes each
+// alone; a folder whose name holds U+F05C is searched.
+TEST_F(FindTool, ABackslashAndItsStandInAreTwoFiles) {
+    const std::string standIn = "\xEF\x81\x9C", escape = "\xEF\x80\x9B";
+    const std::string backslash = "a\\b.txt", real = "a" + standIn + "b.txt";
+    tree.Add("S5/" + backslash, "1");
+    tree.Add("S5/" + real, "22");
+    tree.Add("S5/in" + standIn + "side/inner.txt", "333");
+    const std::string folder = Root() + "/S5";
+
+    const ProgramResult listed = Find({folder});
+    const auto rows = Lines(listed.out);
+    ASSERT_EQ(rows.size(), 2u) << listed.out << listed.err;
+    EXPECT_EQ(Column(rows[0], 0), real);
+    EXPECT_EQ(Column(rows[0], 2), "2");
+    EXPECT_EQ(Column(rows[1], 0), backslash);
+    EXPECT_EQ(Column(rows[1], 2), "1");
+    EXPECT_EQ(Find({"-0", folder}).out, folder + "/" + real + '\0' + folder + "/" + backslash + '\0');
+
+    const std::string inner = folder + "/in" + standIn + "side/inner.txt" + '\0';
+    EXPECT_EQ(Find({"-0", folder + "/in" + standIn + "side"}).out, inner);
+    EXPECT_EQ(Find({"-0", folder, "in" + escape + standIn + "side/*"}).out, inner);
+    EXPECT_EQ(Find({"-r0", folder, "inner.txt"}).out, inner);
+
+    const auto removeBy = [&folder](const std::string& pattern) {
+        const std::string recipe = "\"$0\" -0 \"$1\" \"$2\" | xargs -0 -r rm --";
+        return testsupport::RunProgram("/bin/sh", {"-c", recipe, TARNWICK_FIND, folder, pattern});
+    };
+    EXPECT_EQ(removeBy("a" + standIn + "b.txt").exitCode, 0);  // the text of "a\\b.txt"
+    EXPECT_FALSE(std::filesystem::exists(tree.path("S5/" + backslash)));
+    EXPECT_TRUE(std::filesystem::exists(tree.path("S5/" + real)));
+    tree.Add("S5/" + backslash, "1");
+    EXPECT_EQ(removeBy("a" + escape + standIn + "b.txt").exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(tree.path("S5/" + real)));
+    EXPECT_TRUE(std::filesystem::exists(tree.path("S5/" + backslash)));
+}
+
 // Linux paths are taken as Linux paths, wherever the program starts and
 // whichever drive holds them: the README's own set-up, and a folder whose
 // name holds a "\" typed back as the listing prints it.

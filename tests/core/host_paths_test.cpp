@@ -59,10 +59,52 @@ TEST_F(HostPaths, RootedNamesUseTheDriveOfTheCurrentDirectory) {
     EXPECT_EQ(platform::ToHostPath("C:x"), cwd + "/x");
 }
 
-TEST_F(HostPaths, SystemNamesShowBackslashesAsStandIns) {
-    EXPECT_EQ(platform::ToSystemName("a\\b"), "a\xEF\x81\x9C" "b");
-    EXPECT_EQ(platform::ToSystemName("plain"), "plain");
-    EXPECT_EQ(platform::ToHostPath(platform::ToSystemName("x\\y\\z")), "x\\y\\z");
+#define STAND_IN "\xEF\x81\x9C"  // U+F05C: a host "\"
+#define ESCAPE "\xEF\x80\x9B"    // U+F01B: before a host U+F05C or U+F01B
+
+// Every host name has one text and every text at most one host name, so a
+// name holding the stand-in itself is never taken for one holding "\".
+TEST_F(HostPaths, SystemNamesMapOneToOne) {
+    const struct {
+        std::string host, shown;
+    } rows[] = {
+        {"plain", "plain"},
+        {"a\\b", "a" STAND_IN "b"},
+        {"a" STAND_IN "b", "a" ESCAPE STAND_IN "b"},
+        {"a" ESCAPE "b", "a" ESCAPE ESCAPE "b"},
+        {"\\" STAND_IN, STAND_IN ESCAPE STAND_IN},
+        {ESCAPE STAND_IN, ESCAPE ESCAPE ESCAPE STAND_IN},
+        {"\\\\", STAND_IN STAND_IN},
+        {"\xFF\xFE\xEF\x81", "\xFF\xFE\xEF\x81"},         // not UTF-8, a stand-in cut short among it
+        {"caf\xC3\xA9 \xEF\xBF\xBD", "caf\xC3\xA9 \xEF\xBF\xBD"},  // other characters led by EF stay
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shown);
+        EXPECT_EQ(platform::ToSystemName(row.host), row.shown);
+        EXPECT_EQ(platform::ToHostName(row.shown), row.host);
+        EXPECT_EQ(platform::ToHostPath("x\\" + row.shown), "x/" + row.host);
+    }
+    // An escape before anything but the two it escapes is no host name's text.
+    for (const std::string stray : {"a" ESCAPE "b", ESCAPE, "a" ESCAPE "\xEF\x81", ESCAPE "\\x", ESCAPE "/x"}) {
+        SCOPED_TRACE(stray);
+        EXPECT_EQ(platform::ToHostName(stray), std::nullopt);
+        EXPECT_EQ(platform::ToHostPath("Z:\\tmp\\" + stray), std::nullopt);
+    }
+}
+
+// The current folder's text names its folders as listings show them: a "\\"
+// or a stand-in in a folder's name is no separator, and comes back.
+TEST_F(HostPaths, FullNamesBelowACurrentFolderWithOddNames) {
+    const auto before = std::filesystem::current_path();
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tarnwick-" + std::to_string(getpid()) + "-back\\slash") / ("stand" STAND_IN "in");
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    const std::string full = platform::FullPathText("x.txt");
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder.parent_path());
+    EXPECT_NE(full.find("back" STAND_IN "slash\\stand" ESCAPE STAND_IN "in\\x.txt"), std::string::npos) << full;
+    EXPECT_EQ(platform::ToHostPath(full), folder.string() + "/x.txt");
 }
 
 TEST_F(HostPaths, UnmappingADriveMakesItUnreachable) {
@@ -133,6 +175,7 @@ TEST_F(HostPaths, LinuxFoldersTypedByTheUserBecomeWindowsText) {
         {"/home/meat", "Z:\\home\\meat"},
         {"/srv/music/a b", "M:\\a b"},
         {"/tmp/back\\slash", "Z:\\tmp\\back\xEF\x81\x9Cslash"},
+        {"/tmp/stand" STAND_IN "in", "Z:\\tmp\\stand" ESCAPE STAND_IN "in"},
         {"//tmp//x", "Z:\\tmp\\x"},
         {"D:\\x", "D:\\x"},
         {"\\\\server\\share", "\\\\server\\share"},
@@ -146,6 +189,7 @@ TEST_F(HostPaths, LinuxFoldersTypedByTheUserBecomeWindowsText) {
     }
     // The way back: each comes out as the host path it was typed as.
     EXPECT_EQ(platform::ToHostPath(*platform::FromUserFolder("/tmp/back\\slash")), "/tmp/back\\slash");
+    EXPECT_EQ(platform::ToHostPath(*platform::FromUserFolder("/tmp/stand" STAND_IN "in")), "/tmp/stand" STAND_IN "in");
     EXPECT_EQ(platform::DisplayPath("C:\\Music\\a\xEF\x81\x9C" "b.mp3"), "/home/me/Music/a\\b.mp3");
     EXPECT_EQ(platform::DisplayPath("Q:\\unmapped"), "Q:\\unmapped");
 }

@@ -163,6 +163,61 @@ TEST(SettingsStore, OnlyARegularFileOfASaneSizeIsRead) {
         EXPECT_THROW(bag.WriteProperty("BorderWidth", 3, 1), ControlError);
     }
 }
+
+// The file is judged as opened, not by its name: one swapped after the
+// store read it (for a FIFO without a writer, a sparse file of 300 MB) is
+// neither read, nor waited for, nor written over; the store keeps what it
+// read, and a write goes into the file as it is now, others' values kept.
+TEST(SettingsStore, AFileSwappedAfterReadingIsNotReadNorWrittenOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "it is no regular file"},
+        {"300 MB",
+         [](const std::string& path) {
+             std::ofstream(path) << "[frame1]\nBorderWidth=9\n";
+             ASSERT_EQ(truncate(path.c_str(), 300 << 20), 0);
+         },
+         "it is larger than 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreFile file;
+        file.Put("BorderWidth", "7");
+        auto bag = file.Bag();
+        const std::string swapped = file.Path() + ".new";
+        c.make(swapped);
+        ASSERT_EQ(rename(swapped.c_str(), file.Path().c_str()), 0);
+        EXPECT_EQ(controls::ToInt32(bag.ReadProperty("BorderWidth", 1)), 7);
+        try {
+            bag.WriteProperty("BorderStyle", 3, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const ControlError& error) {
+            EXPECT_EQ(error.Kind(), ErrorKind::StoreFailed);
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+        struct stat info {};
+        ASSERT_EQ(lstat(file.Path().c_str(), &info), 0);
+        EXPECT_EQ(S_ISFIFO(info.st_mode), std::string(c.what) == "FIFO");
+        if (S_ISREG(info.st_mode)) {
+            EXPECT_EQ(info.st_size, 300 << 20);
+        }
+    }
+
+    // Written meanwhile by another store: kept beside this one's change.
+    StoreFile file;
+    file.Put("BorderWidth", "7");
+    auto bag = file.Bag();
+    file.Put("BorderEdge", "3");
+    bag.WriteProperty("BorderStyle", 2, 0);
+    auto again = file.Bag();
+    EXPECT_EQ(controls::ToInt32(again.ReadProperty("BorderWidth", 1)), 7);
+    EXPECT_EQ(controls::ToInt32(again.ReadProperty("BorderEdge", 15)), 3);
+    EXPECT_EQ(controls::ToInt32(again.ReadProperty("BorderStyle", 0)), 2);
+}
 #endif
 
 }  // namespace

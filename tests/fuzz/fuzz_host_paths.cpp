@@ -1,6 +1,8 @@
 // The host-path mapping on any text, and on host paths written as Windows
-// text and mapped back: the same path comes out. Input: any bytes, read both
-// as a Windows path text and as a host path.
+// text and mapped back: the same path comes out. Names map one to one: a
+// host name shown as text comes back as that name, and a text that names a
+// host name is the text that name is shown as. Input: any bytes, read as a
+// Windows path text, as a host path and as a name element both ways.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +15,6 @@
 namespace {
 
 constexpr std::string_view kMusic = "/srv/music";
-constexpr std::string_view kStandIn = "\xEF\x81\x9C";  // U+F05C, shown for "\" in a host name
 
 void Check(bool condition) {
     if (!condition) std::abort();
@@ -65,10 +66,8 @@ void CheckShareName(std::string_view text) {
     Check(name->rest.empty() || platform::IsPathSeparator(name->rest.front()));
 }
 
-// A host name holding U+F05C itself cannot come back: the stand-in reads as
-// "\" on the way in. Such paths are left out.
 void CheckRoundTrip(std::string_view host) {
-    if (host.find('\0') != std::string_view::npos || host.find(kStandIn) != std::string_view::npos) return;
+    if (host.find('\0') != std::string_view::npos) return;
     const auto elements = Elements(host);
     const std::string expected = elements.empty() ? "/" : Join('/', elements, 0, false);
     const std::string text = WindowsText(elements);
@@ -80,6 +79,20 @@ void CheckRoundTrip(std::string_view host) {
     }
 }
 
+// Every host name element (no "/") has one text, and comes back from it;
+// every text without separators names at most one host name, and is the
+// text that name is shown as.
+void CheckNamesBothWays(std::string_view input) {
+    if (input.find('\0') != std::string_view::npos) return;
+    if (input.find('/') == std::string_view::npos) {
+        const std::string shown = platform::ToSystemName(input);
+        Check(shown.find('\\') == std::string::npos);
+        Check(platform::ToHostName(shown) == std::string(input));
+    }
+    if (input.find('/') == std::string_view::npos && input.find('\\') == std::string_view::npos)
+        if (const auto host = platform::ToHostName(input)) Check(platform::ToSystemName(*host) == input);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -88,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)platform::ToHostPath(input);
     CheckShareName(input);
     CheckRoundTrip(input);
+    CheckNamesBothWays(input);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The wildcard matcher against a plain reference written from the rules
 // alone: a table over (pattern, name) positions, its own UTF-8 reading and
-// its own letter-case rule. Input: pattern, NUL, name.
+// its own letter-case rule, escaped stand-ins one character each. Input:
+// pattern, NUL, name.
 #include <locale.h>
 #include <wctype.h>
 
@@ -18,7 +19,12 @@ namespace {
 
 constexpr char32_t kByteBase = 0x110000;  // an invalid byte b reads as kByteBase + b
 
-// One character per valid UTF-8 sequence, else one per byte.
+constexpr char32_t kEscape = 0xF01B;      // put before a host U+F05C or U+F01B
+constexpr char32_t kStandIn = 0xF05C;     // a host "\"
+constexpr char32_t kEscaped = 0x400000;   // an escaped character, as one
+
+// One character per valid UTF-8 sequence, else one per byte; an escape and
+// the character it escapes are one.
 std::vector<char32_t> Characters(std::string_view text) {
     std::vector<char32_t> out;
     std::size_t i = 0;
@@ -34,7 +40,11 @@ std::vector<char32_t> Characters(std::string_view text) {
         }
         static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
         ok = ok && c >= kSmallest[size] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-        out.push_back(ok ? c : kByteBase + b);
+        const char32_t read = ok ? c : kByteBase + b;
+        if (!out.empty() && out.back() == kEscape && (read == kStandIn || read == kEscape))
+            out.back() = kEscaped + read;
+        else
+            out.push_back(read);
         i += ok ? size : 1;
     }
     return out;

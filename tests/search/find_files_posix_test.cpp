@@ -141,6 +141,33 @@ TEST(FindFiles, NamesOfManyBackslashesAreListedWhole) {
     }
 }
 
+// A name holding the stand-in for "\\" is another name than one holding
+// "\\": each is listed once under a text of its own and reaches its own file,
+// in any letter case, and a folder so named is entered.
+TEST(FindFiles, ABackslashAndItsStandInAreTwoNames) {
+    const std::string standIn = "\xEF\x81\x9C", escape = "\xEF\x80\x9B";
+    TempTree tree;
+    tree.Add("a\\b.txt", "1");
+    tree.Add("a" + standIn + "b.txt", "22");
+    tree.Add("in" + standIn + "side/inner.txt", "333");
+    tree.MapDrive('X');
+    const std::string backslash = "a" + standIn + "b.txt", real = "a" + escape + standIn + "b.txt";
+    EXPECT_EQ(Names("X:\\a*"), (Strings{real, backslash}));
+    EXPECT_EQ(Names("X:\\a?b.txt"), (Strings{real, backslash}));
+    EXPECT_EQ(Names("X:\\" + real), (Strings{real}));
+    EXPECT_EQ(Names("X:\\" + backslash), (Strings{backslash}));
+    EXPECT_EQ(clsFile("X:\\" + backslash).lSize(), 1);
+    EXPECT_EQ(clsFile("X:\\" + real).lSize(), 2);
+    EXPECT_EQ(clsFile("X:\\A" + standIn + "B.TXT").lSize(), 1);
+    EXPECT_EQ(clsFile("X:\\A" + escape + standIn + "B.TXT").lSize(), 2);
+
+    const std::string folder = "X:\\in" + escape + standIn + "side";
+    EXPECT_EQ(Names(folder + "\\*"), (Strings{".", "..", "inner.txt"}));
+    EXPECT_EQ(Names("X:\\IN" + escape + standIn + "SIDE\\*"), (Strings{".", "..", "inner.txt"}));
+    EXPECT_EQ(clsFile(folder + "\\inner.txt").lSize(), 3);
+    EXPECT_EQ(Names("X:\\in" + standIn + "side\\*"), Strings{});  // no folder "in\\side"
+}
+
 TEST(FindFiles, UnreadableFolderFails) {
     TempTree tree({"locked/x"});
     tree.MapDrive('X');

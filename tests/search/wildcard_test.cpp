@@ -74,6 +74,17 @@ const Case kCases[] = {
     {"*\xFF", "a\xFF", true},
     {"\xFF", "\xFE", false},
     {"?.mp3", "\xFF\xFE.mp3", false},
+    // A host U+F05C or U+F01B is shown after the escape U+F01B and is still
+    // one character; U+F05C alone stands for a host "\" and is another name.
+    {"a?b", "a\xEF\x80\x9B\xEF\x81\x9C" "b", true},
+    {"a?b", "a\xEF\x80\x9B\xEF\x80\x9B" "b", true},
+    {"a??b", "a\xEF\x80\x9B\xEF\x81\x9C" "b", false},
+    {"a\xEF\x81\x9C" "b", "a\xEF\x80\x9B\xEF\x81\x9C" "b", false},
+    {"a\xEF\x80\x9B\xEF\x81\x9C" "b", "a\xEF\x81\x9C" "b", false},
+    {"a\xEF\x80\x9B\xEF\x81\x9C" "b", "A\xEF\x80\x9B\xEF\x81\x9C" "B", true},
+    {"*\xEF\x81\x9C*", "a\xEF\x80\x9B\xEF\x81\x9C" "b", false},  // an escaped stand-in is no "\"
+    {"*\xEF\x80\x9B*", "a\xEF\x80\x9B\xEF\x80\x9B" "b", false},  // nor its escape one of its own
+    {"?\xEF\x81\x9C", "\xEF\x80\x9B\xEF\x80\x9B\xEF\x81\x9C", true},  // the escape pairs from the left
 };
 
 TEST(Wildcard, MatchesTheSystemRule) {
