@@ -92,9 +92,10 @@ configure-windows: deps
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTARNWICK_WERROR=$(WERROR) \
 	  -DTARNWICK_BUILD_UI=OFF -DTARNWICK_BUILD_BENCH=OFF >/dev/null
 
-# dist/: the zip, the installer and SHA256SUMS. Signed when the owner names a
-# code-signing certificate: TARNWICK_SIGN_PKCS12, TARNWICK_SIGN_PASSWORD_FILE
-# and, if wanted, TARNWICK_SIGN_TIMESTAMP_URL (scripts/sign-windows.sh).
+# dist/: the zip, the installer and SHA256SUMS, a complete set or none. Signed
+# when the owner names a code-signing certificate: TARNWICK_SIGN_PKCS12,
+# TARNWICK_SIGN_PASSWORD_FILE and TARNWICK_SIGN_TIMESTAMP_URL (without a time
+# stamp, a warning: scripts/sign-windows.sh).
 windows: configure-windows
 	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS) --target windows_dist
 
