@@ -3,6 +3,11 @@
 // the empty run too) and "?" exactly one; trailing dots and blanks of the
 // pattern are dropped; once the name is used up, any "." and "*" left at the
 // end of the pattern succeed, so "a.*" matches "a" and "*.*" every name.
+// The DOS wildcards of the file systems' own matching: "<" any run of
+// characters short of the name's last dot, ">" one character (none at a dot
+// or the end of the name, for the whole run of ">"), a double quote a dot
+// (or nothing at the end of the name); a name equal to the pattern byte for
+// byte also matches, as Linux names may hold those characters.
 #pragma once
 
 #include <string>
@@ -16,7 +21,7 @@ public:
     explicit WildcardPattern(std::string_view pattern);
 
     bool Matches(std::string_view name) const;
-    // True when the pattern names one entry: no "*" and no "?".
+    // True when the pattern names one entry: no "*", "?", "<", ">" or double quote.
     bool IsLiteral() const { return literal_; }
     // True when the name is the pattern exactly, letter case included.
     bool IsExactly(std::string_view name) const { return name == text_; }
@@ -25,6 +30,7 @@ private:
     bool MatchBytes(std::string_view name) const;
     bool MatchSuffix(std::string_view name) const;
     bool MatchCodePoints(std::string_view name) const;
+    bool MatchDos(std::string_view name) const;
 
     std::string text_;             // after dropping trailing dots and blanks
     std::string foldedAscii_;      // text_ folded, when it is plain ASCII without "?"
@@ -33,6 +39,7 @@ private:
     bool byBytes_ = false;
     bool bySuffix_ = false;        // "*" and then plain text, as in "*.mp3"
     bool literal_ = false;
+    bool dos_ = false;             // holds "<", ">" or a double quote
 };
 
 // Order of the listing: bytes compared with a-z read as A-Z; names equal
