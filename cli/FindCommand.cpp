@@ -1,11 +1,13 @@
 #include "cli/FindCommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include "cli/Console.h"
 #include "cli/Formats.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
@@ -108,9 +110,14 @@ public:
         // The rows themselves show progress on a terminal.
         if (IsTerminal(kErr) && !IsTerminal(kOut))
             progress_.emplace(status_, [](std::string_view text) { WriteAll(kErr, text); },
-                              TerminalColumns(kErr));
+                              TerminalColumns(kErr), ProgressLine::Clock::now, SystemConsole().UseEscapes(kErr));
         AppendHeader(out_.Buffer(), options_);
     }
+
+    // The console's mode as it was before the progress line.
+    ~Listing() override { SystemConsole().RestoreModes(); }
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
 
     // Whether the rows need each file's facts; the search then asks them ahead.
     bool WithFacts() const { return withFacts_; }
@@ -242,11 +249,22 @@ search::SearchOptions SearchOptionsOf(const Options& options, const Listing& lis
     return searchOptions;
 }
 
+// Windows programs show their help for "/?" (no Windows name holds a "?");
+// on Linux it names a folder.
+bool AsksForWindowsHelp([[maybe_unused]] const std::vector<std::string>& args) {
+#ifdef _WIN32
+    return std::find(args.begin(), args.end(), "/?") != args.end();
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 int RunFind(const std::vector<std::string>& args) {
     UseBinaryOutput();
     const auto start = std::chrono::steady_clock::now();
+    if (AsksForWindowsHelp(args)) return Show(HelpText(), "help");
     const ParsedArguments parsed = ParseArguments(args);
     const Options& options = parsed.options;
     if (!parsed.error.empty()) {
@@ -255,6 +273,7 @@ int RunFind(const std::vector<std::string>& args) {
     }
     if (options.help) return Show(HelpText(), "help");
     if (options.version) return Show(std::string(kProgram) + " " TARNWICK_VERSION "\n", "version");
+    if (const std::string notice = CodePageNotice(ActiveCodePage()); !notice.empty()) Say(notice);
     const PatternPath first = SplitPattern(options.patterns.front());
     Start from;
     if (auto problem = StartProblem(options, first, from)) {

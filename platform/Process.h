@@ -1,6 +1,9 @@
 // What every program of ours asks of the system before anything else.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace platform {
 
 // On Windows: a drive without a disk (an empty card reader, a DVD drive)
@@ -8,5 +11,11 @@ namespace platform {
 // blocks the program; the error mode the program was started with is kept
 // otherwise. Nothing to do on Linux.
 void PrepareProcess();
+
+// The program's arguments after its own name, as UTF-8. On Windows they
+// come from the system's own command line (GetCommandLineW), split as the
+// window splits it (platform/CommandLine.h), not by the C run time, whose
+// rule turns the "\"" of "C:\My Music\" into a quote; on Linux argv.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 }  // namespace platform

@@ -1,10 +1,16 @@
-// Win32 backend: the process's error mode at start-up.
+// Win32 backend: the process's error mode at start-up and its arguments.
 #include "platform/Process.h"
 
+#include "platform/CommandLine.h"
 #include "platform/win32/System.h"
 
 namespace platform {
 
 void PrepareProcess() { SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS); }
+
+std::vector<std::string> ProgramArguments(int, char**) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    return CommandLineArguments(reinterpret_cast<const char16_t*>(GetCommandLineW()));
+}
 
 }  // namespace platform
