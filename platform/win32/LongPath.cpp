@@ -46,7 +46,12 @@ std::wstring WideSearchPath(const SystemName& name) {
     if (!name.isLong || parts.pattern.empty()) return WideName(name);
     std::wstring folder = ExtendedPath(parts.folder.empty() ? std::string(".") : std::string(parts.folder));
     if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
-    return folder + Widen(parts.pattern);
+    // Trailing blanks go as the system's normalisation takes them from a
+    // short search text; its trailing dots stay, as they do there.
+    std::string_view pattern = parts.pattern;
+    const auto last = pattern.find_last_not_of(' ');
+    if (last != std::string_view::npos) pattern = pattern.substr(0, last + 1);
+    return folder + Widen(pattern);
 }
 
 std::wstring FullPath(std::string_view text) {

@@ -50,9 +50,9 @@ std::wstring WideName(const SystemName& name);
 
 // A search text ("folder\\pattern") for FindFirstFileExW. For a long one only
 // the folder is made a full name: GetFullPathNameW would also strip the
-// pattern's trailing dots and blanks ("*." to "*", "a.txt " to "a.txt"),
-// which the system keeps in a short one, and the pattern must mean the same
-// at every depth.
+// pattern's trailing dots ("*." to "*"), which the system's search keeps in
+// a short one, and a pattern must mean the same at every depth. Trailing
+// blanks go, as the normalisation of a short text drops them.
 std::wstring WideSearchPath(const SystemName& name);
 
 // The full "\\?\C:\..." or "\\?\UNC\server\share\..." form of a name:

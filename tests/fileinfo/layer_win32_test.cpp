@@ -11,36 +11,51 @@
 
 namespace {
 
-using platform::win32::Narrow;
 using platform::win32::Widen;
 
-// A name holding an unpaired surrogate is listed in its generalized UTF-8
-// form and reaches the same file again through every query.
-TEST(Win32Names, ANameWithALoneSurrogateReopens) {
-    testsupport::TempTree tree({"w/"});
-    tree.MapDrive('X');
-    const std::wstring odd = std::wstring(L"a") + wchar_t(0xD800) + L".txt";
-    const HANDLE made = CreateFileW((tree.root().wstring() + L"\\w\\" + odd).c_str(), GENERIC_WRITE, 0, nullptr,
-                                    CREATE_NEW, 0, nullptr);
-    if (made == INVALID_HANDLE_VALUE) GTEST_SKIP() << "the file system takes no such name";
-    DWORD written = 0;
-    WriteFile(made, "abc", 3, &written, nullptr);
-    CloseHandle(made);
-    api::WIN32_FIND_DATAA entry{};
-    const api::HANDLE find = api::FindFirstFileA(tree.Windows("w\\a*.txt").c_str(), &entry);
-    ASSERT_NE(find, api::INVALID_HANDLE_VALUE);
-    api::FindClose(find);
-    EXPECT_STREQ(entry.cFileName, "a\xED\xA0\x80.txt");
-    const std::string listed = tree.Windows("w\\") + entry.cFileName;
-    EXPECT_EQ(api::GetFileAttributesA(listed.c_str()), 0x20u);
-    api::OFSTRUCT record{};
-    const api::HFILE file = api::OpenFile(listed.c_str(), &record, api::OF_READ);
-    ASSERT_NE(file, api::HFILE_ERROR);
-    api::BY_HANDLE_FILE_INFORMATION info{};
-    EXPECT_TRUE(api::GetFileInformationByHandle(file, &info));
-    EXPECT_EQ(info.nFileSizeLow, 3u);
-    api::CloseHandle(file);
-    EXPECT_EQ(Widen(entry.cFileName), odd);
+// A name beyond ASCII, and one holding an unpaired surrogate (listed in
+// its generalized UTF-8 form), reach the same file again through every
+// query: none of them goes to a single-byte function.
+TEST(Win32Names, NamesBeyondAsciiReopen) {
+    const struct {
+        std::wstring name;
+        const char* listed;
+    } cases[] = {
+        {L"M\u00FCsik\u65E5.txt", "M\xC3\xBCsik\xE6\x97\xA5.txt"},
+        {std::wstring(L"a") + wchar_t(0xD800) + L".txt", "a\xED\xA0\x80.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        testsupport::TempTree tree({"w/"});
+        tree.MapDrive('X');
+        const HANDLE made = CreateFileW((tree.root().wstring() + L"\\w\\" + c.name).c_str(), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, 0, nullptr);
+        if (made == reinterpret_cast<HANDLE>(api::INVALID_HANDLE_VALUE)) {
+            EXPECT_NE(c.name[1], L'\u00FC') << "a plain Unicode name must be made";
+            continue;  // Wine's file system takes no lone surrogate
+        }
+        DWORD written = 0;
+        WriteFile(made, "abc", 3, &written, nullptr);
+        CloseHandle(made);
+        api::WIN32_FIND_DATAA entry{};
+        const api::HANDLE find = api::FindFirstFileA(tree.Windows("w\\*.txt").c_str(), &entry);
+        ASSERT_NE(find, api::INVALID_HANDLE_VALUE);
+        api::FindClose(find);
+        EXPECT_STREQ(entry.cFileName, c.listed);
+        EXPECT_EQ(Widen(entry.cFileName), c.name);
+        const std::string listed = tree.Windows("w\\") + entry.cFileName;
+        EXPECT_EQ(api::GetFileAttributesA(listed.c_str()), 0x20u);
+        api::OFSTRUCT record{};
+        const api::HFILE file = api::OpenFile(listed.c_str(), &record, api::OF_READ);
+        ASSERT_NE(file, api::HFILE_ERROR);
+        api::BY_HANDLE_FILE_INFORMATION info{};
+        EXPECT_TRUE(api::GetFileInformationByHandle(file, &info));
+        EXPECT_EQ(info.nFileSizeLow, 3u);
+        api::CloseHandle(file);
+        char expanded[600] = {};
+        EXPECT_EQ(api::GetExpandedNameA(listed.c_str(), expanded, sizeof expanded), 1);
+        EXPECT_EQ(expanded, listed);
+    }
 }
 
 // OpenFile "does not support Unicode file names": only plain ASCII short
@@ -63,14 +78,18 @@ TEST(Win32Names, OnlyAsciiNamesReachTheSingleByteFunctions) {
     EXPECT_TRUE(platform::win32::NeedsWide(longName));
 }
 
-// A long search text: only its folder is made a full name, the pattern
-// stays as given, trailing dots and blanks included.
-TEST(Win32Names, APatternInALongFolderKeepsItsDotsAndBlanks) {
+// A long search text: only its folder is made a full name; the pattern
+// keeps its trailing dots and loses its trailing blanks, as in a short one.
+TEST(Win32Names, APatternInALongFolderMeansWhatItMeansInAShortOne) {
     const std::string folder = "C:\\" + std::string(250, 'L') + "\\x\\..\\";
-    for (const char* pattern : {"*.", "a.txt ", "*.txt."}) {
-        const platform::win32::SystemName name{folder + pattern, platform::win32::FullPath(folder + pattern), true};
-        EXPECT_EQ(platform::win32::WideSearchPath(name), L"\\\\?\\C:\\" + std::wstring(250, L'L') + L"\\" + Widen(pattern))
-            << pattern;
+    const struct {
+        const char* pattern;
+        const wchar_t* sent;
+    } cases[] = {{"*.", L"*."}, {"*.txt.", L"*.txt."}, {"a.txt ", L"a.txt"}, {"a b.txt", L"a b.txt"}};
+    for (const auto& c : cases) {
+        const platform::win32::SystemName name{folder + c.pattern, platform::win32::FullPath(folder + c.pattern), true};
+        EXPECT_EQ(platform::win32::WideSearchPath(name), L"\\\\?\\C:\\" + std::wstring(250, L'L') + L"\\" + c.sent)
+            << c.pattern;
     }
 }
 
