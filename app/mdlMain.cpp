@@ -27,26 +27,4 @@ std::vector<std::string> Arguments(int argc, const char* const* argv) {
     return arguments;
 }
 
-std::vector<std::string> SplitCommandLine(std::string_view text) {
-    std::vector<std::string> arguments;
-    std::string current;
-    bool inArgument = false;
-    bool quoted = false;
-    for (const char c : text) {
-        if (c == '"') {
-            quoted = !quoted;
-            inArgument = true;
-        } else if ((c == ' ' || c == '\t') && !quoted) {
-            if (inArgument) arguments.push_back(std::move(current));
-            current.clear();
-            inArgument = false;
-        } else {
-            current += c;
-            inArgument = true;
-        }
-    }
-    if (inArgument) arguments.push_back(std::move(current));
-    return arguments;
-}
-
 }  // namespace mdlMain

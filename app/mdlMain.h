@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CommandLine.h"
+
 namespace mdlMain {
 
 // What the command line asks of the window:
@@ -25,10 +27,8 @@ StartRequest ReadStartArguments(const std::vector<std::string>& arguments);
 // The program's arguments after its own name.
 std::vector<std::string> Arguments(int argc, const char* const* argv);
 // The system's command line after the program's name, split into
-// arguments: blanks separate, double quotes group and are dropped. A
-// backslash is always itself (Windows names hold no quotes), so a folder
-// quoted with its trailing separator, "C:\" or "C:\Music\", stays whole.
-std::vector<std::string> SplitCommandLine(std::string_view text);
+// arguments by the rule tarnwick-find shares (platform/CommandLine.h).
+using platform::SplitCommandLine;
 
 // Runs the program; returns its exit code when the window has been closed.
 // Qt's front end takes the arguments as the C run time splits them; the

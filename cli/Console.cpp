@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "platform/WideText.h"
+
 namespace cli {
 
 namespace {
@@ -21,31 +23,6 @@ std::size_t SequenceLength(unsigned char lead) {
 }
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-// The code point of the sequence at text[0..length), or kInvalid when it is
-// broken, overlong, a surrogate or out of range.
-char32_t Decode(std::string_view text, std::size_t length) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    char32_t c = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(byte(i))) return kInvalid;
-        c = (c << 6) | (byte(i) & 0x3F);
-    }
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kInvalid;
-    return c;
-}
-
-void Append(std::u16string& out, char32_t c) {
-    if (c < 0x10000) {
-        out += static_cast<char16_t>(c);
-        return;
-    }
-    out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-    out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-}
 
 // Where the last whole character of text ends: a character begun in the
 // last three bytes but not finished there is cut.
@@ -84,8 +61,25 @@ public:
         return true;
     }
 
+    bool GetMode(int fd, std::uint32_t& mode) override {
+        DWORD got = 0;
+        if (!GetConsoleMode(Handle(fd), &got)) return false;
+        mode = got;
+        return true;
+    }
+    bool SetMode(int fd, std::uint32_t mode) override { return SetConsoleMode(Handle(fd), mode) != 0; }
+
+protected:
+    // Ctrl+C ends the process in the system's own handler, after ours has
+    // given the console its mode back.
+    void OnFirstChange() override { SetConsoleCtrlHandler(RestoreOnBreak, TRUE); }
+
 private:
     static HANDLE Handle(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+    static BOOL WINAPI RestoreOnBreak(DWORD) {
+        SystemConsole().RestoreModes();
+        return FALSE;
+    }
 };
 
 #else
@@ -94,6 +88,8 @@ class SystemKind : public Console {
 public:
     bool Is(int) override { return false; }
     bool Write(int, std::u16string_view) override { return false; }
+    bool GetMode(int, std::uint32_t&) override { return false; }
+    bool SetMode(int, std::uint32_t) override { return false; }
 };
 
 #endif
@@ -101,13 +97,14 @@ public:
 }  // namespace
 
 std::u16string Utf16(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        const std::size_t length = SequenceLength(static_cast<unsigned char>(text[0]));
-        const char32_t c = length == 0 || length > text.size() ? kInvalid : Decode(text, length);
-        Append(out, c == kInvalid ? U'\uFFFD' : c);
-        text.remove_prefix(c == kInvalid ? 1 : length);
+    std::u16string out = platform::Utf8ToWide(text);
+    // A lone surrogate of a Windows name (platform/WideText.h) shows as one replacement.
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const bool lead = out[i] >= 0xD800 && out[i] < 0xDC00, trail = out[i] >= 0xDC00 && out[i] <= 0xDFFF;
+        if (lead && i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] <= 0xDFFF)
+            ++i;
+        else if (lead || trail)
+            out[i] = u'\uFFFD';
     }
     return out;
 }
@@ -119,6 +116,20 @@ bool Console::WriteText(int fd, std::string_view text, bool (*writeBytes)(int, s
     const std::size_t length = WholeLength(whole);
     cut = whole.substr(length);
     return length == 0 || Write(fd, Utf16(std::string_view(whole).substr(0, length)));
+}
+
+bool Console::UseEscapes(int fd) {
+    std::uint32_t mode = 0;
+    if (!Is(fd) || !GetMode(fd, mode)) return !Is(fd);
+    if ((mode & kVirtualTerminal) != 0) return true;
+    if (saved_.empty()) OnFirstChange();
+    if (!SetMode(fd, mode | kVirtualTerminal)) return false;
+    saved_.emplace(fd, mode);
+    return true;
+}
+
+void Console::RestoreModes() {
+    for (const auto& [fd, mode] : saved_) SetMode(fd, mode);
 }
 
 Console& SystemConsole() {

@@ -1,5 +1,6 @@
 #include "cli/FindCommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <new>
 #include <optional>
 
+#include "cli/Console.h"
 #include "cli/Formats.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
@@ -124,9 +126,14 @@ public:
         // The rows themselves show progress on a terminal.
         if (IsTerminal(kErr) && !IsTerminal(kOut))
             progress_.emplace(status_, [](std::string_view text) { WriteAll(kErr, text); },
-                              TerminalColumns(kErr));
+                              TerminalColumns(kErr), ProgressLine::Clock::now, SystemConsole().UseEscapes(kErr));
         AppendHeader(out_.Buffer(), options_);
     }
+
+    // The console's mode as it was before the progress line.
+    ~Listing() override { SystemConsole().RestoreModes(); }
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
 
     // Whether the rows need each file's facts; the search then asks them ahead.
     bool WithFacts() const { return withFacts_; }
@@ -260,11 +267,22 @@ search::SearchOptions SearchOptionsOf(const Options& options, const Listing& lis
     return searchOptions;
 }
 
+// Windows programs show their help for "/?" (no Windows name holds a "?");
+// on Linux it names a folder.
+bool AsksForWindowsHelp([[maybe_unused]] const std::vector<std::string>& args) {
+#ifdef _WIN32
+    return std::find(args.begin(), args.end(), "/?") != args.end();
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 int RunFind(const std::vector<std::string>& args) try {
     UseBinaryOutput();
     const auto start = std::chrono::steady_clock::now();
+    if (AsksForWindowsHelp(args)) return Show(HelpText(), "help");
     const ParsedArguments parsed = ParseArguments(args);
     const Options& options = parsed.options;
     if (!parsed.error.empty()) {
@@ -273,6 +291,7 @@ int RunFind(const std::vector<std::string>& args) try {
     }
     if (options.help) return Show(HelpText(), "help");
     if (options.version) return Show(std::string(kProgram) + " " TARNWICK_VERSION "\n", "version");
+    if (const std::string notice = CodePageNotice(ActiveCodePage()); !notice.empty()) Say(notice);
     const PatternPath first = SplitPattern(options.patterns.front());
     Start from;
     if (auto problem = OpenStart(options, first, from)) {

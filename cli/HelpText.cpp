@@ -51,22 +51,22 @@ FOLDER may be a file:// address too (file:///C:/Users/me/Music).
     R"(cache\*.txt)",
     "(for programs that read such lists)",
     R"(Examples:
-  # every mp3 below C:\Users\me\Music, as a spreadsheet (cmd)
-  tarnwick-find -r --format csv C:\Users\me\Music "*.mp3" > music.csv
+  every mp3 below C:\Users\me\Music, as a spreadsheet (cmd):
+    tarnwick-find -r --format csv C:\Users\me\Music "*.mp3" > music.csv
 
-  # remove the *.tmp files below C:\build, whatever their names hold (PowerShell)
-  [Console]::OutputEncoding = [Text.UTF8Encoding]::new()
-  tarnwick-find -r --format json C:\build "*.tmp" |
-    ForEach-Object { $f = $_ | ConvertFrom-Json; Remove-Item -LiteralPath ($f.folder + $f.name) }
+  remove the *.tmp files below C:\build, whatever their names hold (PowerShell):
+    [Console]::OutputEncoding = [Text.UTF8Encoding]::new()
+    tarnwick-find -r --format json C:\build "*.tmp" |
+      ForEach-Object { $f = $_ | ConvertFrom-Json; Remove-Item -LiteralPath ($f.folder + $f.name) }
 
-  # music of two kinds, without the .git and node_modules folders
-  tarnwick-find -r --exclude .git --exclude node_modules C:\Users\me "*.mp3" "*.flac"
+  music of two kinds, without the .git and node_modules folders:
+    tarnwick-find -r --exclude .git --exclude node_modules C:\Users\me "*.mp3" "*.flac"
 
-  # files larger than 100 MiB, changed in the last week
-  tarnwick-find -r --size +100M --newer 7d C:\Users\me
+  files larger than 100 MiB, changed in the last week:
+    tarnwick-find -r --size +100M --newer 7d C:\Users\me
 
-  # files created before June 2024
-  tarnwick-find -r --created-older 2024-06-01 C:\Users\me\Documents
+  files created before June 2024:
+    tarnwick-find -r --created-older 2024-06-01 C:\Users\me\Documents
 )",
     ""};
 

@@ -28,8 +28,11 @@ public:
     using Write = std::function<void(std::string_view)>;
 
     // Reads the running count and the last folder from `status`; draws
-    // through `write` lines of at most `columns` characters.
-    ProgressLine(const SearchStatus& status, Write write, int columns, Now now = Clock::now);
+    // through `write` lines of at most `columns` characters. With `escapes`
+    // each drawing erases the line with "\r\x1b[K"; without (a console that
+    // takes no escape sequences) it goes back with "\r" and writes blanks
+    // over the rest of the line.
+    ProgressLine(const SearchStatus& status, Write write, int columns, Now now = Clock::now, bool escapes = true);
 
     void Min(double) override {}
     double Value() override { return value_; }
@@ -54,6 +57,7 @@ private:
     Now now_;
     Clock::time_point start_;
     Clock::time_point lastDraw_;
+    bool escapes_;
     bool drawn_ = false;
     double value_ = 0;
 };

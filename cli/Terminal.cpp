@@ -13,6 +13,17 @@
 
 namespace cli {
 
+namespace {
+constexpr unsigned kUtf8 = 65001;
+}  // namespace
+
+std::string CodePageNotice(unsigned activeCodePage) {
+    if (activeCodePage == kUtf8) return {};
+    return "this Windows uses code page " + std::to_string(activeCodePage) +
+           ", not UTF-8 (Windows 10 version 1903 or later needed): names with characters outside it may not be "
+           "found or shown as they are";
+}
+
 #ifdef _WIN32
 
 void UseBinaryOutput() {
@@ -32,7 +43,11 @@ int TerminalColumns(int fd) {
     return 80;
 }
 
+unsigned ActiveCodePage() { return GetACP(); }
+
 #else
+
+unsigned ActiveCodePage() { return kUtf8; }
 
 void UseBinaryOutput() {}
 

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
     platform::PrepareProcess();
-    return cli::RunFind(std::vector<std::string>(argv + 1, argv + argc));
+    return cli::RunFind(platform::ProgramArguments(argc, argv));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,5 +15,11 @@ void PrepareProcess();
 // This computer's own host name (POSIX: gethostname; Win32: its DNS host
 // name, GetComputerNameExA), or empty when the system gives none.
 std::string ComputerName();
+
+// The program's arguments after its own name, as UTF-8. On Windows they
+// come from the system's own command line (GetCommandLineW), split as the
+// window splits it (platform/CommandLine.h), not by the C run time, whose
+// rule turns the "\"" of "C:\My Music\" into a quote; on Linux argv.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 }  // namespace platform

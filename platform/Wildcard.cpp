@@ -97,12 +97,58 @@ std::vector<char32_t> FoldedCodePoints(std::string_view text) {
     return out;
 }
 
+constexpr char32_t kDosStar = '<', kDosQm = '>', kDosDot = '"';
+
+bool LeftForUsedUpName(char32_t c) { return c == '*' || c == '.' || c == kDosStar || c == kDosQm || c == kDosDot; }
+
+// The file systems' own rule (FsRtlIsNameInExpression) with the DOS
+// wildcards, over folded code points: a table of (pattern, name) positions,
+// as "<" and ">" need more than one point to go back to. `matches(i, j)`:
+// the pattern from i matches the name from j.
+bool DosMatch(const std::vector<char32_t>& p, const std::vector<char32_t>& n) {
+    const std::size_t width = n.size() + 1;
+    std::vector<char> table((p.size() + 1) * width, 0);
+    const auto matches = [&](std::size_t i, std::size_t j) -> char& { return table[i * width + j]; };
+    std::size_t lastDot = std::string::npos;
+    for (std::size_t j = 0; j < n.size(); ++j)
+        if (n[j] == '.') lastDot = j;
+    matches(p.size(), n.size()) = 1;
+    for (std::size_t i = p.size(); i-- > 0;) {
+        const char32_t c = p[i];
+        std::size_t afterRun = i;  // past a run of ">"
+        while (afterRun < p.size() && p[afterRun] == kDosQm) ++afterRun;
+        for (std::size_t j = n.size() + 1; j-- > 0;) {
+            bool result = false;
+            if (j == n.size())
+                result = LeftForUsedUpName(c) && matches(i + 1, j);
+            else if (c == '*')
+                result = matches(i + 1, j) || matches(i, j + 1);
+            else if (c == kDosStar)  // any run that does not take the name's last dot
+                result = matches(i + 1, j) || (j != lastDot && matches(i, j + 1));
+            else if (c == kDosQm)  // one character; at a dot the whole run of ">" takes none
+                result = n[j] == '.' ? matches(afterRun, j) : matches(i + 1, j + 1);
+            else if (c == kDosDot)  // a dot, or nothing once the name is used up
+                result = n[j] == '.' && matches(i + 1, j + 1);
+            else
+                result = (c == '?' || c == rt::FoldCodePoint(n[j])) && matches(i + 1, j + 1);
+            matches(i, j) = result ? 1 : 0;
+        }
+    }
+    return matches(0, 0) != 0;
+}
+
 }  // namespace
 
 WildcardPattern::WildcardPattern(std::string_view pattern, Rule rule)
     : text_(rule == Rule::System ? TrimPattern(pattern) : pattern), usedUpRule_(rule == Rule::System) {
     if (text_ != pattern) typed_ = pattern;
-    literal_ = text_.find_first_of("*?") == std::string::npos;
+    // The DOS wildcards belong to the system's rule; names as stored take them literally.
+    dos_ = usedUpRule_ && text_.find_first_of("<>\"") != std::string::npos;
+    literal_ = text_.find_first_of(usedUpRule_ ? "*?<>\"" : "*?") == std::string::npos;
+    if (dos_) {
+        folded_ = CollapseStars(FoldedCodePoints(text_));
+        return;
+    }
     matchesAll_ = !text_.empty() && text_[0] == '*' && OnlyStarsAndDots(text_.data(), 0, text_.size(), usedUpRule_);
     byBytes_ = IsPlainAscii(text_);
     if (byBytes_) {
@@ -118,6 +164,7 @@ bool WildcardPattern::Matches(std::string_view name) const {
     // Only a pattern whose trailing dots or blanks were dropped can fail the
     // name it spells; the others match it anyway.
     if (!typed_.empty() && name == typed_) return true;
+    if (dos_) return MatchDos(name);
     if (bySuffix_) return MatchSuffix(name);
     return byBytes_ ? MatchBytes(name) : MatchCodePoints(name);
 }
@@ -152,6 +199,16 @@ bool WildcardPattern::MatchCodePoints(std::string_view name) const {
     ForEachCharacter(name, [](char32_t c) { units.push_back(c); });
     return Glob(folded_.data(), folded_.size(), units.data(), units.size(), usedUpRule_,
                 [](char32_t p, char32_t n) { return p == rt::FoldCodePoint(n); });
+}
+
+// No Windows name holds "<", ">" or a double quote; a Linux name that does
+// is still found by its own name.
+bool WildcardPattern::MatchDos(std::string_view name) const {
+    if (name == text_) return true;
+    thread_local std::vector<char32_t> units;
+    units.clear();
+    ForEachCharacter(name, [](char32_t c) { units.push_back(c); });
+    return DosMatch(folded_, units);
 }
 
 }  // namespace platform

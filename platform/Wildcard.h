@@ -10,6 +10,12 @@
 // byte for byte, matches as well, so that a Linux name such as "x." can be
 // named. Names are matched as the system shows them: an escaped stand-in
 // (HostPaths.h) is one character, in the name and in the pattern alike.
+// The system's rule also has the DOS wildcards of the file systems' own
+// matching: "<" any run of characters short of the name's last dot, ">" one
+// character (none at a dot or the end of the name, for the whole run of
+// ">"), a double quote a dot (or nothing at the end of the name); a name
+// equal to the pattern byte for byte also matches, as Linux names may hold
+// those characters.
 #pragma once
 
 #include <string>
@@ -24,7 +30,8 @@ public:
     explicit WildcardPattern(std::string_view pattern, Rule rule = Rule::System);
 
     bool Matches(std::string_view name) const;
-    // True when the pattern names one entry: no "*" and no "?".
+    // True when the pattern names one entry: no "*" or "?" (nor, by the
+    // system's rule, "<", ">" or a double quote).
     bool IsLiteral() const { return literal_; }
     // How closely a name fits a pattern without wildcards, for the one entry
     // it chooses: 2 for the pattern as typed, byte for byte; 1 for the
@@ -36,6 +43,7 @@ private:
     bool MatchBytes(std::string_view name) const;
     bool MatchSuffix(std::string_view name) const;
     bool MatchCodePoints(std::string_view name) const;
+    bool MatchDos(std::string_view name) const;
 
     std::string text_;             // after dropping trailing dots and blanks (system rule)
     std::string typed_;            // as typed, when that differs from text_
@@ -46,6 +54,7 @@ private:
     bool byBytes_ = false;
     bool bySuffix_ = false;        // "*" and then plain text, as in "*.mp3"
     bool literal_ = false;
+    bool dos_ = false;  // the system's rule, and the pattern holds "<", ">" or a double quote
 };
 
 }  // namespace platform

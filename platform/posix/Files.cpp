@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/HostPaths.h"
 #include "platform/posix/Attributes.h"
@@ -233,13 +235,49 @@ BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFile
     return TRUE;
 }
 
+namespace {
+
+// The elements of a path text, split at each of `separators`, by position.
+std::vector<std::string_view> Elements(std::string_view text, const char* separators) {
+    std::vector<std::string_view> out;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = std::min(text.find_first_of(separators, from), text.size());
+        out.push_back(text.substr(from, end - from));
+        if (end == text.size()) return out;
+        from = end + 1;
+    }
+}
+
+// The given Windows text with the elements whose case the lookup changed
+// (typed host path to held one) as the file system holds them. The host
+// path ends in the same elements as the text (the root alone is mapped),
+// so they are paired from the end.
+std::string InCaseHeld(std::string_view given, std::string_view typed, std::string_view held) {
+    const auto names = Elements(given, "\\/");
+    const auto typedNames = Elements(typed, "/");
+    const auto heldNames = Elements(held, "/");
+    if (typedNames.size() != heldNames.size()) return std::string(given);
+    std::string out(given);
+    for (std::size_t i = 1; i <= std::min(names.size(), typedNames.size()); ++i) {
+        const std::string_view name = names[names.size() - i];
+        const std::string_view was = typedNames[typedNames.size() - i], now = heldNames[heldNames.size() - i];
+        if (was == now) continue;
+        if (platform::ToSystemName(was) != name) break;
+        // From the end: what was replaced lies after every element still to come.
+        out.replace(static_cast<std::size_t>(name.data() - given.data()), name.size(), platform::ToSystemName(now));
+    }
+    return out;
+}
+
+}  // namespace
+
 BOOL FileTimeToSystemTime(const FILETIME* lpFileTime, SYSTEMTIME* lpSystemTime) {
     if (lpFileTime == nullptr || lpSystemTime == nullptr) return FALSE;
     const std::uint64_t ticks = platform::posix::Join(*lpFileTime);
     if (ticks >> 63) return FALSE;
     const auto day = static_cast<std::int64_t>(ticks / platform::posix::kTicksPerDay);
     const std::uint64_t inDay = ticks % platform::posix::kTicksPerDay;
-    const rt::DateParts date = rt::SplitDate(static_cast<double>(day - platform::posix::kFileTimeDayOf1899_12_30));
+    const rt::DateParts date = rt::SplitDay(day - platform::posix::kFileTimeDayOf1899_12_30);
     SYSTEMTIME& out = *lpSystemTime;
     out.wYear = static_cast<WORD>(date.year);
     out.wMonth = static_cast<WORD>(date.month);
@@ -253,16 +291,18 @@ BOOL FileTimeToSystemTime(const FILETIME* lpFileTime, SYSTEMTIME* lpSystemTime) 
     return TRUE;
 }
 
-// There are no 8.3 names here: an existing name is its own short form.
+// There are no 8.3 names here: an existing name is its own short form,
+// each element written as the file system holds it, as Windows writes it.
 DWORD GetShortPathNameA(const char* lpszLongPath, char* lpszShortPath, DWORD cchBuffer) {
     if (lpszLongPath == nullptr) return 0;
     const auto host = platform::ToHostPath(lpszLongPath);
     if (!host) return 0;
     if (!platform::posix::ExistsIgnoringCase(*host)) return 0;
-    const std::size_t length = std::strlen(lpszLongPath);
-    if (lpszShortPath == nullptr || length >= cchBuffer) return static_cast<DWORD>(length + 1);
-    std::memcpy(lpszShortPath, lpszLongPath, length + 1);
-    return static_cast<DWORD>(length);
+    const auto held = platform::posix::CaseMatchedAfter(*host, ENOENT);  // nothing: it exists as typed
+    const std::string text = held ? InCaseHeld(lpszLongPath, *host, *held) : std::string(lpszLongPath);
+    if (lpszShortPath == nullptr || text.size() >= cchBuffer) return static_cast<DWORD>(text.size() + 1);
+    std::memcpy(lpszShortPath, text.c_str(), text.size() + 1);
+    return static_cast<DWORD>(text.size());
 }
 
 }  // namespace api

@@ -1,4 +1,5 @@
-// POSIX backend: no start-up settings; a missing medium is an error code.
+// POSIX backend: no start-up settings (a missing medium is an error code);
+// the arguments as the shell split them; the host name.
 #include "platform/Process.h"
 
 #include <unistd.h>
@@ -12,5 +13,7 @@ std::string ComputerName() {
     if (gethostname(name, sizeof name - 1) != 0) return {};
     return name;
 }
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv + (argc > 0 ? 1 : 0), argv + argc}; }
 
 }  // namespace platform

@@ -61,7 +61,10 @@ std::optional<Date> MakeDate(const DateParts& parts) {
     return day < 0 ? day - time : day + time;
 }
 
-DateParts SplitDate(Date date) {
+DateParts SplitDay(std::int64_t day) { return CivilFromDays(day + kEpochDay); }
+
+std::optional<DateParts> SplitDate(Date date) {
+    if (!std::isfinite(date) || std::trunc(date) < kMinDate || std::trunc(date) > kMaxDate) return std::nullopt;
     double whole = 0;
     const double fraction = std::fabs(std::modf(date, &whole));
     auto seconds = static_cast<std::int64_t>(std::llround(fraction * kSecondsPerDay));
@@ -70,7 +73,8 @@ DateParts SplitDate(Date date) {
         seconds = 0;
         ++day;
     }
-    DateParts parts = CivilFromDays(day + kEpochDay);
+    if (day > static_cast<std::int64_t>(kMaxDate)) return std::nullopt;  // the last second of 9999 rounded up
+    DateParts parts = SplitDay(day);
     parts.hour = static_cast<int>(seconds / 3600);
     parts.minute = static_cast<int>(seconds / 60 % 60);
     parts.second = static_cast<int>(seconds % 60);
@@ -78,10 +82,9 @@ DateParts SplitDate(Date date) {
 }
 
 bool TrySplitDate(Date date, DateParts& parts) {
-    if (!std::isfinite(date) || std::trunc(date) < kMinDate || std::trunc(date) > kMaxDate) return false;
-    const DateParts split = SplitDate(date);
-    if (split.year > 9999) return false;  // the last day rounded up to the next one
-    parts = split;
+    const auto split = SplitDate(date);
+    if (!split) return false;
+    parts = *split;
     return true;
 }
 

@@ -4,6 +4,7 @@
 // is added away from zero: 1899-12-29 06:00 is -1.25, not -0.75.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace rt {
@@ -30,13 +31,18 @@ struct DateParts {
 // between 0100-01-01 00:00:00 and 9999-12-31 23:59:59.
 std::optional<Date> MakeDate(const DateParts& parts);
 
-// The calendar day and time of a date, to the nearest second, on the
-// proleptic Gregorian calendar whatever the year (file times reach 30828).
-DateParts SplitDate(Date date);
+// The calendar day and time of a date, to the nearest second; nothing when
+// the value is no number or its day (rounded to the second) lies outside
+// 0100-01-01 to 9999-12-31, where the system's own split fails too, rather
+// than year 99 or 10000.
+std::optional<DateParts> SplitDate(Date date);
 
-// The same for a date value: false, and parts left as they were, when the
-// value is no number or its day (rounded to the second) lies outside
-// 0100-01-01 to 9999-12-31, rather than giving year 99 or 10000.
+// The same with the record left as it was on failure.
 bool TrySplitDate(Date date, DateParts& parts);
+
+// The calendar day of a day number (days since 1899-12-30) on the proleptic
+// Gregorian calendar, whatever the year (file times reach 30828); the time
+// of day 00:00:00.
+DateParts SplitDay(std::int64_t day);
 
 }  // namespace rt

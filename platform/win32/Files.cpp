@@ -47,12 +47,18 @@ api::HFILE OpenForFacts(const SystemName& name, api::OFSTRUCT& record) {
     return FromSystemFile(file, record);
 }
 
-// OpenFile for names it refuses for their length: the same record, the
-// same handle, by way of CreateFileW and the "\\?\" form.
-api::HFILE OpenLong(const SystemName& name, api::OFSTRUCT& record) {
-    const ::HANDLE file = CreateFileW(platform::win32::ExtendedPath(name).c_str(), GENERIC_READ,
+// OpenFile for names it cannot take (long, or beyond ASCII): the same
+// record, the same handle, by way of CreateFileW.
+api::HFILE OpenWide(const SystemName& name, api::OFSTRUCT& record) {
+    const ::HANDLE file = CreateFileW(platform::win32::WideName(name).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     return FromSystemFile(file, record);
+}
+
+// OpenFile "does not support Unicode file names" and reads its text in the
+// active code page: only a short name in plain ASCII reaches it.
+bool OpenFileTakes(const SystemName& name) {
+    return !platform::win32::OpenFileRefuses(name) && !platform::win32::NeedsWide(name);
 }
 
 api::HFILE OpenShort(const SystemName& name, api::OFSTRUCT& record) {
@@ -65,7 +71,7 @@ api::HFILE OpenShort(const SystemName& name, api::OFSTRUCT& record) {
 
 // The system's short form of a mapped name, by the wide function for long ones.
 std::optional<std::string> SystemShortName(const platform::win32::SystemName& name) {
-    const std::wstring wide = name.isLong ? platform::win32::ExtendedPath(name) : platform::win32::Widen(name.text);
+    const std::wstring wide = platform::win32::WideName(name);
     const DWORD needed = ::GetShortPathNameW(wide.c_str(), nullptr, 0);
     if (needed == 0) return std::nullopt;
     std::wstring out(needed, L'\0');
@@ -123,7 +129,7 @@ HFILE OpenFile(const char* lpFileName, OFSTRUCT* lpReOpenBuff, std::uint32_t uSt
     // Where the facts-only open fails, the ways of opening for reading.
     HFILE file = OpenForFacts(*name, *lpReOpenBuff);
     if (file == HFILE_ERROR)
-        file = platform::win32::OpenFileRefuses(*name) ? OpenLong(*name, *lpReOpenBuff) : OpenShort(*name, *lpReOpenBuff);
+        file = OpenFileTakes(*name) ? OpenShort(*name, *lpReOpenBuff) : OpenWide(*name, *lpReOpenBuff);
     lpReOpenBuff->cBytes = kRecordBytes;
     // Wine 8 leaves fFixedDisk 0 on a fixed disk: one rule for every way of opening.
     lpReOpenBuff->fFixedDisk = file != HFILE_ERROR && OnFixedDisk(lpFileName, *name) ? 1 : 0;

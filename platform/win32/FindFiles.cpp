@@ -38,7 +38,7 @@ HANDLE FindFirstFileA(const char* lpFileName, WIN32_FIND_DATAA* lpFindFileData) 
     if (lpFileName == nullptr || lpFindFileData == nullptr) return INVALID_HANDLE_VALUE;
     const auto name = platform::win32::ToSystemName(lpFileName);
     if (!name) return INVALID_HANDLE_VALUE;
-    const std::wstring wide = name->isLong ? platform::win32::ExtendedPath(*name) : platform::win32::Widen(name->text);
+    const std::wstring wide = platform::win32::WideSearchPath(*name);
     ::WIN32_FIND_DATAW found{};
     // No 8.3 names asked (no caller reads them), and the folder read in
     // large batches: a search lists every folder to its end.

@@ -24,11 +24,12 @@ namespace {
 // The folder's text, ending where a name can follow ("", "X:", "C:\a\").
 std::string& Text(std::intptr_t handle) { return *reinterpret_cast<std::string*>(handle); }
 
+// In UTF-8 whatever the active code page: the words go out with our names.
 std::string ErrorText(DWORD error) {
-    char text[512] = {};
-    const DWORD length =
-        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, sizeof text, nullptr);
-    std::string out(text, length);
+    wchar_t text[512] = {};
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                                        sizeof text / sizeof text[0], nullptr);
+    std::string out = win32::Narrow(std::wstring_view(text, length));
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == '.')) out.pop_back();
     return out.empty() ? "error " + std::to_string(error) : out;
 }
@@ -129,6 +130,37 @@ bool Listable(const std::string& folder) {
     return platform::NothingMatched(GetLastError());
 }
 
+std::optional<std::string> FinalPathName(::HANDLE folder, DWORD volumeForm) {
+    std::wstring final(32768, L'\0');
+    const DWORD length =
+        GetFinalPathNameByHandleW(folder, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED | volumeForm);
+    if (length == 0 || length >= final.size()) return std::nullopt;
+    final.resize(length);
+    return win32::Narrow(final);
+}
+
+// The first folder a volume is mounted on ("D:\mnt\data\"), if any.
+std::string MountedFolder(const std::string& guidPath) {
+    const auto end = guidPath.find("}\\");
+    if (end == std::string::npos) return {};
+    const std::wstring volume = win32::Widen(guidPath.substr(0, end + 2));
+    std::wstring names(1024, L'\0');
+    DWORD length = 0;
+    if (!GetVolumePathNamesForVolumeNameW(volume.c_str(), names.data(), static_cast<DWORD>(names.size()), &length))
+        return {};
+    return win32::Narrow(names.c_str());  // the first of the list
+}
+
+// The final path of an open folder, links resolved, as a text the layer opens
+// again. VOLUME_NAME_DOS fails for a volume without a drive letter; such a
+// volume is named by the folder it is mounted on, else by its GUID form.
+std::optional<std::string> FinalPath(::HANDLE folder) {
+    if (auto dos = FinalPathName(folder, VOLUME_NAME_DOS)) return win32::WithoutExtendedPrefix(std::move(*dos));
+    auto guid = FinalPathName(folder, VOLUME_NAME_GUID);
+    if (!guid) return std::nullopt;
+    return win32::OnMountedFolder(*guid, MountedFolder(*guid));
+}
+
 }  // namespace
 
 // Names go to the system, which matches them by its own rule; skip
@@ -172,7 +204,9 @@ WalkFolder WalkFolder::Open(std::string_view folderText) {
     std::string text(folderText);
     const bool bare = !text.empty() && !IsPathSeparator(text.back()) && !(text.size() == 2 && HasDriveSpec(text));
     if (bare) text += '\\';
-    const std::uint32_t attributes = api::GetFileAttributesA((text + ".").c_str());
+    // "." names the folder itself; a "\\?\" text takes no such element.
+    const bool extended = text.rfind("\\\\?\\", 0) == 0;
+    const std::uint32_t attributes = api::GetFileAttributesA((extended ? text : text + ".").c_str());
     if (attributes == api::INVALID_FILE_ATTRIBUTES) {
         // "a.mp3\." is missing to the system, but the file is there: no folder.
         const DWORD error = GetLastError();
@@ -261,20 +295,15 @@ WalkFolder WalkFolder::OpenParent() const {
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (folder == reinterpret_cast<::HANDLE>(api::INVALID_HANDLE_VALUE)) return Failed();
-    std::wstring final(32768, L'\0');
-    const DWORD length = GetFinalPathNameByHandleW(folder, final.data(), static_cast<DWORD>(final.size()),
-                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    const auto path = FinalPath(folder);
     ::CloseHandle(folder);
-    if (length == 0 || length >= final.size()) return Failed();
-    final.resize(length);
-    const std::string path = win32::WithoutExtendedPrefix(win32::Narrow(final));
-    const auto last = path.find_last_not_of("\\/");
-    const auto cut = last == std::string::npos ? std::string::npos : path.find_last_of("\\/", last);
-    if (cut == std::string::npos) {
+    if (!path) return Failed();
+    const auto parent = win32::ParentFolderText(*path);
+    if (!parent) {
         SetLastError(ERROR_PATH_NOT_FOUND);  // a root: nothing above it
         return Failed();
     }
-    return Open(path.substr(0, cut + 1));
+    return Open(*parent);
 }
 
 bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, FolderListing& out) {

@@ -37,10 +37,10 @@ DWORD ReadHeader(api::HFILE file, unsigned char* header, DWORD size) {
     return got;
 }
 
-// The expanded name of a file whose name the system's function refuses for
-// the length of its full name (it opens with OpenFile): read the header
-// through our own OpenFile, which takes any length.
-std::optional<std::string> ExpandedLongName(const char* source) {
+// The expanded name of a file whose name the system's function cannot take
+// (it opens with OpenFile: no full name of 128 characters and more, nothing
+// beyond ASCII): read the header through our own OpenFile, which takes any.
+std::optional<std::string> ExpandedByLayer(const char* source) {
     api::OFSTRUCT record{};
     const api::HFILE file = api::OpenFile(source, &record, api::OF_READ);
     if (file == api::HFILE_ERROR) return std::nullopt;
@@ -65,8 +65,8 @@ std::int32_t GetExpandedNameA(const char* lpszSource, char* lpszBuffer, DWORD cc
     if (lpszSource == nullptr) return LZERROR_BADINHANDLE;
     const auto name = platform::win32::ToSystemName(lpszSource);
     if (!name) return LZERROR_BADINHANDLE;
-    if (platform::win32::OpenFileRefuses(*name)) {
-        const auto expanded = ExpandedLongName(lpszSource);
+    if (platform::win32::OpenFileRefuses(*name) || platform::win32::NeedsWide(*name)) {
+        const auto expanded = ExpandedByLayer(lpszSource);
         return expanded ? CopyOut(*expanded, lpszBuffer, cchBuffer) : LZERROR_BADINHANDLE;
     }
     std::string handed = name->text;

@@ -1,6 +1,8 @@
-// Win32 backend: the process's error mode at start-up, and the computer's name.
+// Win32 backend: the process's error mode at start-up, its arguments and
+// the computer's name.
 #include "platform/Process.h"
 
+#include "platform/CommandLine.h"
 #include "platform/win32/System.h"
 
 namespace platform {
@@ -12,6 +14,11 @@ std::string ComputerName() {
     DWORD size = sizeof name;
     if (!GetComputerNameExA(ComputerNameDnsHostname, name, &size)) return {};
     return std::string(name, size);
+}
+
+std::vector<std::string> ProgramArguments(int, char**) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    return CommandLineArguments(reinterpret_cast<const char16_t*>(GetCommandLineW()));
 }
 
 }  // namespace platform

@@ -18,22 +18,12 @@ std::wstring Widen(const std::string& text) {
     return out;
 }
 
-// One argument as the C run time splits a command line: quoted, with the
-// backslashes before a quote (or before the closing quote) doubled.
+// One argument as our programs split a command line (platform/CommandLine.h):
+// quoted whole, a backslash always itself, so "C:\x\" stays as typed. No
+// Windows name holds a quote, and no argument may.
 void AppendQuoted(std::wstring& line, const std::wstring& arg) {
-    line += L'"';
-    std::size_t backslashes = 0;
-    for (const wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        line.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        line += c;
-    }
-    line.append(backslashes * 2, L'\\');
-    line += L'"';
+    if (arg.find(L'"') != std::wstring::npos) throw std::invalid_argument("an argument holds a quote");
+    line += L'"' + arg + L'"';
 }
 
 struct Pipe {

@@ -2,6 +2,7 @@
 // else the UTF-8 bytes; on both systems.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,9 +20,25 @@ public:
         wide += text;
         return !failing;
     }
+    bool GetMode(int fd, std::uint32_t& out) override {
+        EXPECT_EQ(fd, consoleFd);
+        out = mode;
+        return true;
+    }
+    // A console before Windows 10 refuses the virtual-terminal flag.
+    bool SetMode(int fd, std::uint32_t value) override {
+        EXPECT_EQ(fd, consoleFd);
+        if (!takesEscapes && (value & kVirtualTerminal) != 0) return false;
+        mode = value;
+        ++changes;
+        return true;
+    }
     int consoleFd = 2;
     bool failing = false;
     std::u16string wide;
+    std::uint32_t mode = 0x0003;  // processed output, wrap at the end of a line
+    bool takesEscapes = true;
+    int changes = 0;
 };
 
 std::string bytes;  // what the byte route wrote
@@ -58,6 +75,31 @@ TEST(Console, ACharacterCutBetweenWritesIsWrittenWhole) {
     }
 }
 
+// A console shows "\x1b[K" only with ENABLE_VIRTUAL_TERMINAL_PROCESSING: it is
+// turned on for the progress line and the old mode given back at the end.
+TEST(Console, EscapesAreTurnedOnWhereAcceptedAndTheModeGivenBack) {
+    FakeConsole console;
+    EXPECT_TRUE(console.UseEscapes(2));
+    EXPECT_EQ(console.mode, 0x0003u | 0x0004u);
+    console.RestoreModes();
+    EXPECT_EQ(console.mode, 0x0003u);
+
+    FakeConsole old;
+    old.takesEscapes = false;
+    EXPECT_FALSE(old.UseEscapes(2));  // the line is then drawn without them
+    old.RestoreModes();
+    EXPECT_EQ(old.mode, 0x0003u);
+    EXPECT_EQ(old.changes, 0);
+
+    FakeConsole on;
+    on.mode = 0x0007;
+    EXPECT_TRUE(on.UseEscapes(2));
+    on.RestoreModes();
+    EXPECT_EQ(on.changes, 0);  // nothing changed, nothing to give back
+
+    EXPECT_TRUE(console.UseEscapes(1));  // no console: a terminal that takes them as they are
+}
+
 TEST(Console, BytesThatAreNoUtf8EachShowAsAReplacement) {
     struct Row {
         std::string text;
@@ -66,7 +108,7 @@ TEST(Console, BytesThatAreNoUtf8EachShowAsAReplacement) {
     const Row rows[] = {
         {"a\xFF" "b", u"a\uFFFD" "b"},
         {"\xC0\xAF", u"\uFFFD\uFFFD"},         // overlong "/"
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // a surrogate's own code
+        {"\xED\xA0\x80", u"\uFFFD"},  // a name's lone surrogate, shown as one
         {"\xE6\x97" "x", u"\uFFFD\uFFFD" "x"},  // a character broken off inside
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
     };
@@ -87,4 +129,12 @@ TEST(Terminal, TheNullDeviceIsNoTerminal) {
     ASSERT_NE(file, nullptr);
     EXPECT_FALSE(cli::IsTerminal(fileno(file)));
     std::fclose(file);
+}
+
+// Windows before 1903 ignores the manifest's UTF-8: the program says so.
+TEST(Terminal, ACodePageOtherThanUtf8IsNamed) {
+    EXPECT_EQ(cli::CodePageNotice(65001), "");
+    const std::string notice = cli::CodePageNotice(1252);
+    EXPECT_NE(notice.find("code page 1252, not UTF-8"), std::string::npos) << notice;
+    EXPECT_EQ(cli::ActiveCodePage(), 65001u);  // Linux, and every Windows the manifest holds on
 }

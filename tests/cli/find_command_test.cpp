@@ -54,6 +54,15 @@ TEST_F(FindTool, ReadsFoldersGivenWithOrWithoutASeparatorAndRelativeOnes) {
     EXPECT_EQ(Lines(relative.out).at(1).substr(0, 10), "c.mp3\tS1" + sep + "\t");
 }
 
+// "C:\My Music\" "*.mp3", as Windows users and completions write it: the
+// folder arrives whole and the pattern apart (the C run time would read
+// the "\"" as a quote and make one argument of both).
+TEST_F(FindTool, AQuotedFolderEndingInASeparatorArrivesWhole) {
+    const ProgramResult result = Find({Host(""), "*.mp3"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, CollectionTsv(Root(), "*.mp3", false));
+}
+
 TEST_F(FindTool, WritesEachFormat) {
     const ProgramResult csv = Find({"--format", "csv", Root(), "*.mp3"});
     const auto csvLines = Lines(csv.out);
@@ -146,6 +155,9 @@ TEST_F(FindTool, HelpAndVersion) {
     EXPECT_NE(help.out.find("/home/me/Music"), std::string::npos);
 #endif
     EXPECT_EQ(Find({"-h"}).out, help.out);
+#ifdef _WIN32
+    EXPECT_EQ(Find({"/?"}).out, help.out);  // as Windows programs answer it
+#endif
     const ProgramResult version = Find({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "tarnwick-find 1.0\n");

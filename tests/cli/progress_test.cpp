@@ -44,6 +44,24 @@ TEST_F(Progress, RedrawsAtMostTenTimesASecondAndErasesAtTheEnd) {
     EXPECT_EQ(written.back(), "\r\x1b[K");
 }
 
+// A console without escape sequences: back to the start of the line and
+// blanks over whatever the last drawing left, to the end of the line.
+TEST_F(Progress, WithoutEscapesBlanksCoverTheOldText) {
+    ProgressLine line(
+        status, [this](std::string_view text) { written.emplace_back(text); }, 30, [this] { return now; }, false);
+    now = ProgressLine::Clock::time_point(1s);
+    line.Refresh();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], "\rSearching: 2 files found, las");
+    status = {0, ""};
+    now += 1s;
+    line.Refresh();
+    EXPECT_EQ(written[1], "\rSearching: 0 files found" + std::string(5, ' '));  // to the 29th column
+    line.Finish();
+    EXPECT_EQ(written[2], "\r" + std::string(29, ' ') + "\r");
+    for (const auto& text : written) EXPECT_EQ(text.find('\x1b'), std::string::npos);
+}
+
 TEST_F(Progress, FitsOneTerminalLine) {
     ProgressLine line = Line(19);
     now = ProgressLine::Clock::time_point(1s);

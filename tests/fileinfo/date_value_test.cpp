@@ -39,7 +39,7 @@ TEST(DateValue, DaysSince1899WithTheTimeAddedAwayFromZero) {
         const auto date = rt::MakeDate(row.parts);
         ASSERT_TRUE(date.has_value());
         EXPECT_DOUBLE_EQ(*date, row.value);
-        const rt::DateParts back = rt::SplitDate(*date);
+        const rt::DateParts back = rt::SplitDate(*date).value();
         EXPECT_EQ(back.year, row.parts.year);
         EXPECT_EQ(back.month, row.parts.month);
         EXPECT_EQ(back.day, row.parts.day);
@@ -63,6 +63,9 @@ TEST(DateValue, SplittingOutsideTheYears100To9999FailsAndLeavesTheRecord) {
     rt::DateParts first;
     ASSERT_TRUE(rt::TrySplitDate(rt::kMinDate, first));
     EXPECT_EQ(first.year, 100);
+    // The split itself fails there too, never giving 0099-12-31 or 10000-01-01.
+    for (const rt::Date date : rows) EXPECT_FALSE(rt::SplitDate(date).has_value()) << date;
+    EXPECT_EQ(rt::SplitDate(rt::kMaxDate + 86399.0 / 86400.0).value().second, 59);
 }
 
 TEST(DateValue, FieldsThatFormNoDateHaveNoValue) {

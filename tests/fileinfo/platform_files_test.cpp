@@ -101,6 +101,12 @@ TEST_F(PlatformFiles, ExpandedNamesOfLzFiles) {
         SCOPED_TRACE(row.given);
         EXPECT_EQ(ts::ExpandedFileName(row.given), row.expanded);
     }
+    // The name and its one NUL are written, nothing after them: a stored 0
+    // shortens the name, and the byte where its "_" stood is left alone.
+    const std::string data = tree.Windows("data.tx_");
+    std::string buffer(data.size() + 8, 'x');
+    ASSERT_EQ(api::GetExpandedNameA(data.c_str(), buffer.data(), static_cast<api::DWORD>(buffer.size())), 1);
+    EXPECT_EQ(buffer, tree.Windows("data.tx") + '\0' + std::string(8, 'x'));
     // A relative name comes back relative.
     const fs::path saved = fs::current_path();
     fs::current_path(tree.root());
@@ -123,6 +129,10 @@ TEST_F(PlatformFiles, ShortNamesReachTheSameFileOnTheSameDrive) {
         EXPECT_EQ(shortName != name, shortened) << shortName;
     }
     EXPECT_EQ(ts::ShortFileName(tree.Windows("missing.txt")), kBlankBuffer);
+    // Each element as the file system holds it, not as typed.
+    tree.Add("Music/Song.mp3", "abc");
+    EXPECT_EQ(ts::ShortFileName(tree.Windows("MUSIC\\song.MP3")), tree.Windows("Music\\Song.mp3"));
+    EXPECT_EQ(ts::ShortFileName(tree.Windows("music\\")), tree.Windows("Music\\"));
     char small[4] = "abc";
     const std::string name = tree.Windows("f.txt");
     EXPECT_EQ(api::GetShortPathNameA(name.c_str(), small, sizeof small), name.size() + 1);

@@ -59,7 +59,9 @@ void CheckValue(double date) {
     Check(text.empty() || text.size() == 20);
     if (!std::isfinite(date) || date < rt::kMinDate - kLastSecond || date > rt::kMaxDate + kLastSecond) return;
     if (date > -1 && date < 0) return;
-    const rt::DateParts parts = rt::SplitDate(date);
+    const auto split = rt::SplitDate(date);
+    if (!split) return Check(text.empty());  // the last second of 9999 rounded up, and no further
+    const rt::DateParts& parts = *split;
     const auto made = rt::MakeDate(parts);
     Check(made.has_value() && std::fabs(Moment(*made) - Moment(date)) <= 0.5 + 1e-3);
     Check(text == IsoText(parts));
@@ -73,7 +75,7 @@ void CheckFields(const rt::DateParts& parts) {
                        parts.second >= 0 && parts.second < 60;
     const auto made = rt::MakeDate(parts);
     Check(made.has_value() == valid);
-    if (valid) Check(SameFields(rt::SplitDate(*made), parts) && rt::DateToIsoText(*made) == IsoText(parts));
+    if (valid) Check(SameFields(rt::SplitDate(*made).value(), parts) && rt::DateToIsoText(*made) == IsoText(parts));
 }
 
 // Whole seconds since 1601-01-01; what lies past 9999 reads as "unknown".
@@ -90,7 +92,8 @@ void CheckFileTime(std::uint64_t ticks) {
     const rt::DateParts expected{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
                                  static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(time.hours().count()),
                                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
-    Check(SameFields(rt::SplitDate(date), expected));
+    const auto split = rt::SplitDate(date);
+    Check(split.has_value() && SameFields(*split, expected));
 }
 
 }  // namespace

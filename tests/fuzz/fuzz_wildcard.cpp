@@ -1,7 +1,7 @@
 // The wildcard matcher against a plain reference written from the rules
-// alone: a table over (pattern, name) positions, its own UTF-8 reading and
-// its own letter-case rule, escaped stand-ins one character each. Input:
-// pattern, NUL, name.
+// alone (the DOS wildcards "<", ">" and '"' among them): a table over
+// (pattern, name) positions, its own UTF-8 reading and its own letter-case
+// rule, escaped stand-ins one character each. Input: pattern, NUL, name.
 #include <locale.h>
 #include <wctype.h>
 
@@ -71,23 +71,45 @@ std::string_view DropTrailingDotsAndBlanks(std::string_view pattern) {
     return out.empty() ? pattern : out;
 }
 
+// The DOS wildcards of the file systems' matching: "<" any run short of
+// the name's last dot, ">" one character (at a dot or the end, the whole run
+// of them none), '"' a dot or nothing at the end.
+constexpr char32_t kDosStar = '<', kDosQm = '>', kDosDot = '"';
+
 bool ReferenceMatch(std::string_view patternText, std::string_view nameText) {
     if (patternText == nameText) return true;  // a name as typed always matches
-    const auto p = Characters(DropTrailingDotsAndBlanks(patternText));
+    const std::string_view trimmed = DropTrailingDotsAndBlanks(patternText);
+    const bool dos = trimmed.find_first_of("<>\"") != std::string_view::npos;
+    if (dos && nameText == trimmed) return true;  // a Linux name holding them, by its own name
+    const auto p = Characters(trimmed);
     const auto n = Characters(nameText);
+    std::size_t lastDot = n.size();
+    for (std::size_t j = 0; j < n.size(); ++j)
+        if (n[j] == '.') lastDot = j;
     // done[i][j]: pattern from i matches name from j.
     std::vector<std::vector<char>> done(p.size() + 1, std::vector<char>(n.size() + 1, 0));
     for (std::size_t i = p.size() + 1; i-- > 0;) {
         for (std::size_t j = n.size() + 1; j-- > 0;) {
             bool result;
-            if (j == n.size())  // a used-up name: only "." and "*" may remain
-                result = i == p.size() || ((p[i] == '.' || p[i] == '*') && done[i + 1][j]);
-            else if (i == p.size())
+            if (j == n.size()) {  // a used-up name: only "." and the stars and ">" and '"' may remain
+                const bool empties = i < p.size() && (p[i] == '.' || p[i] == '*' || p[i] == kDosStar ||
+                                                      p[i] == kDosQm || p[i] == kDosDot);
+                result = i == p.size() || (empties && done[i + 1][j]);
+            } else if (i == p.size()) {
                 result = false;
-            else if (p[i] == '*')
+            } else if (p[i] == '*') {
                 result = done[i + 1][j] || done[i][j + 1];
-            else
-                result = (p[i] == '?' || CaseKey(p[i]) == CaseKey(n[j])) && done[i + 1][j + 1];
+            } else if (p[i] == kDosStar) {
+                result = done[i + 1][j] || (j != lastDot && done[i][j + 1]);
+            } else if (p[i] == kDosQm && n[j] == '.') {
+                std::size_t k = i;
+                while (k < p.size() && p[k] == kDosQm) ++k;
+                result = done[k][j];
+            } else if (p[i] == kDosDot) {
+                result = n[j] == '.' && done[i + 1][j + 1];
+            } else {
+                result = (p[i] == '?' || p[i] == kDosQm || CaseKey(p[i]) == CaseKey(n[j])) && done[i + 1][j + 1];
+            }
             done[i][j] = result;
         }
     }

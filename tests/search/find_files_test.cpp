@@ -53,6 +53,25 @@ TEST(FindFiles, Wildcards) {
     for (const auto& row : rows) EXPECT_EQ(Names(tree.Windows("w\\") + row.pattern), row.names) << row.pattern;
 }
 
+// A pattern means the same in a folder whose full name is long (the "\\?\"
+// form under Win32) as in a short one: its trailing dots and blanks are
+// not lost on the way to the system.
+TEST(FindFiles, APatternMeansTheSameAtEveryDepth) {
+    TempTree tree({"s/", "w/"});
+    const std::size_t rootLength = tree.root().string().size();
+    const std::string deep = "w/" + std::string(rootLength < 240 ? 252 - rootLength : 12, 'L');
+    for (const std::string& folder : {std::string("s"), deep})
+        for (const char* name : {"a", "a.b", "x.txt", "x.txt.gz"}) tree.Add(folder + "/" + name);
+    tree.MapDrive('X');
+    std::string deepText = deep + "\\";
+    deepText[1] = '\\';
+    for (const char* pattern : {"*.", "x.txt ", "*.txt.", "x.txt.", "a.*", "*.txt"}) {
+        const Strings shallow = Names(tree.Windows("s\\") + pattern);
+        EXPECT_FALSE(shallow.empty()) << pattern;
+        EXPECT_EQ(Names(tree.Windows(deepText) + pattern), shallow) << pattern;
+    }
+}
+
 TEST(FindFiles, Attributes) {
     TempTree tree({"file", ".hidden", "dir/inner"});
     tree.MapDrive('X');

@@ -70,6 +70,26 @@ const Case kCases[] = {
     {"*.\xCF\x91", "z.\xCF\xB4", true},      // theta symbol and capital theta symbol
     {"k*", "\xE2\x84\xAA", false},          // the Kelvin sign is no k
     {"s", "\xC5\xBF", false},               // nor long s an s
+    // The DOS wildcards of the file systems' matching (FsRtlIsNameInExpression).
+    {"<.txt", "a.b.txt", true},     // "<": any run short of the last dot
+    {"<.txt", "a.txt.b", false},
+    {"<", "abc", true},
+    {"<", "a.b", false},             // it cannot take the last dot
+    {"a<", "a.b.c", false},
+    {"<.<", "a.b.c", true},
+    {">", "a", true},                // ">": one character
+    {">", "ab", false},
+    {">>>.txt", "a.txt", true},      // at a dot the whole run takes nothing
+    {">>>.txt", "abcd.txt", false},
+    {"a>>", "a", true},              // nor at the end of the name
+    {"a\"txt", "a.txt", true},        // a double quote: a dot
+    {"a\"txt", "abtxt", false},
+    {"a\"", "a", true},              // or nothing at the end of the name
+    {"<\"", "abc", true},            // names without an extension
+    {"<\"", "a.b", false},
+    {"a<b", "a<b", true},            // a Linux name holding them: its own name
+    {"a\"b", "a\"b", true},
+    {"A\"B", "a\"b", false},         // byte for byte only: '"' takes only a dot
     {"?", "\xFF", true},
     {"*\xFF", "a\xFF", true},
     {"\xFF", "\xFE", false},
@@ -109,6 +129,7 @@ TEST(Wildcard, LiteralOnlyWithoutStarOrQuestionMark) {
     EXPECT_TRUE(WildcardPattern("x.").IsLiteral());
     EXPECT_FALSE(WildcardPattern("*.mp3").IsLiteral());
     EXPECT_FALSE(WildcardPattern("s?ng").IsLiteral());
+    for (const char* dos : {"a<", "a>", "a\"b"}) EXPECT_FALSE(WildcardPattern(dos).IsLiteral()) << dos;
     // The one entry such a pattern chooses: as typed, then its own letter case.
     EXPECT_EQ(WildcardPattern("Song.mp3").Closeness("Song.mp3"), 2);
     EXPECT_EQ(WildcardPattern("Song.mp3").Closeness("song.mp3"), 0);
