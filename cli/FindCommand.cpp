@@ -64,7 +64,7 @@ std::string ShownUpTo(const Options& options, const PatternPath& path, std::size
     std::string shown = options.folder;
     for (std::size_t i = 0; i < count; ++i) {
         if (!platform::IsPathSeparator(shown.back())) shown += platform::kHostSeparator;
-        shown += path.folders[i];
+        shown += platform::ToHostName(path.folders[i]).value_or(path.folders[i]);
     }
     return shown;
 }

@@ -19,7 +19,8 @@ constexpr SystemWords kLinux = {
 folder) or Z:\home\me (Z: is /); it may not be empty. PATTERN uses *
 (any run of characters) and ? (one character) and ignores letter case:
 '*.mp3' also finds SONG.MP3. Quote it, so that the shell leaves it alone.
-FOLDER may be a file:// address too (file:///home/me/Music).
+Only / separates folders in a PATTERN; a \ is part of a name, as in any
+Linux path. FOLDER may be a file:// address too (file:///home/me/Music).
 )",
     "cache/*.txt",
     "(for xargs -0)",

@@ -17,7 +17,9 @@ struct PatternPath {
     std::string FolderText() const;
 };
 
-// Splits at "\" and "/", as the search does.
+// Splits at "/" and, on Windows, at "\" too: on Linux a PATTERN is a
+// Linux text like FOLDER, so a "\" there is part of a name. Each element
+// is the system's text of that name (ToSystemName).
 PatternPath SplitPattern(std::string_view pattern);
 
 // Why a pattern would lead out of FOLDER (a root, a drive, a share, or

@@ -32,20 +32,33 @@ constexpr int kPassFolder = O_PATH | O_DIRECTORY | O_CLOEXEC;
 int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
 
 // The host form of a listed name, NUL-terminated; null, with errno set, for
-// a text no host name is shown with. Only a name holding a stand-in differs,
-// so the others cost a copy into a reused buffer.
-const char* HostElement(std::string_view name) {
-    thread_local std::string buffer;
-    if (name.find('\xEF') == std::string_view::npos) {
-        buffer.assign(name);
-    } else if (auto host = ToHostName(name)) {
-        buffer = std::move(*host);
-    } else {
+// a text no host name is shown with. Kept on the stack: a thread's own
+// buffer would register its destructor at first use, which allocates, and
+// glibc aborts the process when that fails under a tight memory limit.
+class HostElement {
+public:
+    explicit HostElement(std::string_view name) {
+        if (name.find('\xEF') == std::string_view::npos) return Keep(name);
+        if (auto host = ToHostName(name)) return Keep(*host);
         errno = ENOENT;
-        return nullptr;
     }
-    return buffer.c_str();
-}
+    const char* c_str() const { return text_; }
+
+private:
+    void Keep(std::string_view name) {
+        if (name.size() >= sizeof short_) {
+            text_ = (long_ = std::string(name)).c_str();
+            return;
+        }
+        name.copy(short_, name.size());
+        short_[name.size()] = '\0';
+        text_ = short_;
+    }
+
+    char short_[1024];  // every listed name fits (NAME_MAX bytes on disk)
+    std::string long_;
+    const char* text_ = nullptr;
+};
 
 }  // namespace
 
@@ -107,8 +120,9 @@ WalkFolder WalkFolder::Open(std::string_view folderText) {
 }
 
 WalkFolder WalkFolder::OpenChild(std::string_view name, bool viaLink) const {
-    const char* host = HostElement(name);
-    const int fd = host == nullptr ? -1 : openat(Fd(handle_), host, kOpenFolder | (viaLink ? 0 : O_NOFOLLOW));
+    const HostElement host(name);
+    const int fd =
+        host.c_str() == nullptr ? -1 : openat(Fd(handle_), host.c_str(), kOpenFolder | (viaLink ? 0 : O_NOFOLLOW));
     return fd >= 0 ? WalkFolder(fd) : Failed();
 }
 
@@ -118,7 +132,9 @@ WalkFolder WalkFolder::OpenChild(std::string_view name, bool viaLink) const {
 // open itself (as "not a folder"): only the message asks what it was.
 WalkFolder WalkFolder::OpenBelow(std::string_view name, bool followLinks) const {
     const int flags = kPassFolder | (followLinks ? 0 : O_NOFOLLOW);
-    std::string element = HostElement(name);
+    const HostElement host(name);
+    if (host.c_str() == nullptr) return Failed();
+    std::string element = host.c_str();
     int fd = openat(Fd(handle_), element.c_str(), flags);
     if (fd < 0 && errno == ENOENT) {
         const auto stored = posix::EntryIgnoringCase(Fd(handle_), element);
@@ -178,8 +194,8 @@ bool WalkFolder::List(const Pattern& pattern, bool listDots, bool withFolders, F
 
 std::optional<FileFacts> WalkFolder::Facts(std::string_view name) const {
     struct statx info {};
-    const char* host = HostElement(name);
-    if (host == nullptr || statx(Fd(handle_), host, 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
+    const HostElement host(name);
+    if (host.c_str() == nullptr || statx(Fd(handle_), host.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
         return std::nullopt;
     FileFacts facts;
     facts.size = static_cast<std::int64_t>(info.stx_size);

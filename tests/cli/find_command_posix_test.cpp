@@ -89,7 +89,7 @@ TEST_F(FindTool, NamesWithABackslashComeBackAsTheHostHasThem) {
 // is on disk, and read for its own facts; the README's recipe removes each
 // alone; a folder whose name holds U+F05C is searched.
 TEST_F(FindTool, ABackslashAndItsStandInAreTwoFiles) {
-    const std::string standIn = "\xEF\x81\x9C", escape = "\xEF\x80\x9B";
+    const std::string standIn = "\xEF\x81\x9C";
     const std::string backslash = "a\\b.txt", real = "a" + standIn + "b.txt";
     tree.Add("S5/" + backslash, "1");
     tree.Add("S5/" + real, "22");
@@ -107,20 +107,21 @@ TEST_F(FindTool, ABackslashAndItsStandInAreTwoFiles) {
 
     const std::string inner = folder + "/in" + standIn + "side/inner.txt" + '\0';
     EXPECT_EQ(Find({"-0", folder + "/in" + standIn + "side"}).out, inner);
-    EXPECT_EQ(Find({"-0", folder, "in" + escape + standIn + "side/*"}).out, inner);
+    EXPECT_EQ(Find({"-0", folder, "in" + standIn + "side/*"}).out, inner);
     EXPECT_EQ(Find({"-r0", folder, "inner.txt"}).out, inner);
 
     const auto removeBy = [&folder](const std::string& pattern) {
         const std::string recipe = "\"$0\" -0 \"$1\" \"$2\" | xargs -0 -r rm --";
         return testsupport::RunProgram("/bin/sh", {"-c", recipe, TARNWICK_FIND, folder, pattern});
     };
-    EXPECT_EQ(removeBy("a" + standIn + "b.txt").exitCode, 0);  // the text of "a\\b.txt"
-    EXPECT_FALSE(std::filesystem::exists(tree.path("S5/" + backslash)));
-    EXPECT_TRUE(std::filesystem::exists(tree.path("S5/" + real)));
-    tree.Add("S5/" + backslash, "1");
-    EXPECT_EQ(removeBy("a" + escape + standIn + "b.txt").exitCode, 0);
+    // A PATTERN is a Linux text: each name as it is on disk.
+    EXPECT_EQ(removeBy(real).exitCode, 0);
     EXPECT_FALSE(std::filesystem::exists(tree.path("S5/" + real)));
     EXPECT_TRUE(std::filesystem::exists(tree.path("S5/" + backslash)));
+    tree.Add("S5/" + real, "22");
+    EXPECT_EQ(removeBy(backslash).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(tree.path("S5/" + backslash)));
+    EXPECT_TRUE(std::filesystem::exists(tree.path("S5/" + real)));
 }
 
 // Linux paths are taken as Linux paths, wherever the program starts and

@@ -132,7 +132,9 @@ TEST_F(FindTool, NamesTheMissingSubfolderOfAPattern) {
         std::string err;
     } cases[] = {
         {"nosuch/*.txt", "no such folder: " + Host("nosuch")},
-        {"nosuch\\*.txt", "no such folder: " + Host("nosuch")},
+#ifdef _WIN32
+        {"nosuch\\*.txt", "no such folder: " + Host("nosuch")},  // on Linux a "\\" is part of a name
+#endif
         {"S1/nosuch/deeper/x*", "no such folder: " + Host("S1/nosuch")},
         {"a.mp3/x", "not a folder: " + Host("a.mp3")},
     };

@@ -3,6 +3,7 @@
 #include "cli/Options.h"
 #include "cli/Patterns.h"
 #include "cli/SafeText.h"
+#include "platform/HostPaths.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ TEST(Options, ExplainsWhatIsWrong) {
 // "..", roots, drives and shares would take the search, and "-0 | xargs rm"
 // with it, out of FOLDER; "." elements and doubled separators stay inside.
 TEST(Options, PatternsOnlyGoDownIntoFolder) {
+    using Folders = std::vector<std::string>;
+    constexpr bool kBackslashSeparates = platform::kHostSeparator == '\\';
     const struct {
         const char* pattern;
         const char* why;  // the reason the message gives, or nullptr when the pattern is taken
@@ -95,7 +98,8 @@ TEST(Options, PatternsOnlyGoDownIntoFolder) {
     } cases[] = {
         {"*.mp3", nullptr, {}},
         {"cache/*.txt", nullptr, {"cache"}},
-        {"cache\\sub\\*.txt", nullptr, {"cache", "sub"}},
+        // On Linux a "\\" is part of a name, as in any Linux path.
+        {"cache\\sub\\*.txt", nullptr, kBackslashSeparates ? Folders{"cache", "sub"} : Folders{}},
         {"./*.txt", nullptr, {}},
         {"a/./b//c/x", nullptr, {"a", "b", "c"}},
         {"a.b/..c/x..", nullptr, {"a.b", "..c"}},
