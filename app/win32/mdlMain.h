@@ -1,6 +1,7 @@
 // Start-up over the system's controls: how Main shows the search window.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/mdlMain.h"
@@ -10,7 +11,14 @@ namespace mdlMain {
 
 // Puts the start arguments' folder and pattern into the window, shows it
 // at its normal size (so its layout pass runs for it), then minimised for
-// -st; with --search, one search runs once the message loop takes over.
+// -st; -r ticks Search In Subdirectories?; with --search, one search runs once the message loop takes over.
 void ShowSearchWindow(frmTestFileSearch& window, const StartRequest& request);
+
+// How the program says the usage, or a usage error, with no console to
+// write to: a message box (the tests record it instead).
+using SayUsage = std::function<void(const std::string& text, bool error)>;
+void UsageMessageBox(const std::string& text, bool error);
+// Main with its way of saying the usage given.
+int Main(const std::string& commandLine, const SayUsage& say);
 
 }  // namespace mdlMain
