@@ -131,6 +131,22 @@ TEST_F(GridActionsTest, OddNamesDragAndOpenAsFileUrlsWithTheirExactBytes) {
     }
 }
 
+// GNOME's file manager and its relatives paste files from their own form
+// alone: Ctrl+C offers it beside the URL list and the text, in view order.
+TEST_F(GridActionsTest, CopyOffersTheFilesAsGnomeFileManagersPasteThem) {
+    tree.Add("odd/new\nline.mp3");
+    Search("*.mp3");
+    ClickHeader(0);  // a, b, C, new\nline
+    Select({2, 0, 3});
+    QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->data("x-special/gnome-copied-files"),
+              "copy\n" + Url("a.mp3") + "\n" + Url("C.mp3") + "\n" + Url("odd/new\nline.mp3"));
+    EXPECT_TRUE(mime->hasFormat("text/uri-list"));
+    EXPECT_TRUE(mime->hasText());
+}
+
 TEST_F(GridActionsTest, ContextMenuOverARowListsEveryActionWithItsShortcut) {
     Select({0});
     QContextMenuEvent event(QContextMenuEvent::Mouse, RowCenter(0), View()->viewport()->mapToGlobal(RowCenter(0)));
