@@ -6,7 +6,15 @@ namespace ui::win32 {
 
 namespace {
 
-constexpr int kMaxTipWidth = 800;  // pixels; wider lines break
+// The width of the screen's work area the control is on: each line of the
+// text is shown whole up to there, and only a longer one breaks (at a
+// blank). Some width must be set, or the control breaks no line at "\n".
+int MaxTipWidth(HWND control) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoA(MonitorFromWindow(control, MONITOR_DEFAULTTONEAREST), &monitor)) return 800;
+    return monitor.rcWork.right - monitor.rcWork.left;
+}
 
 TTTOOLINFOA ToolOf(HWND control, std::string& text) {
     TTTOOLINFOA tool{};
@@ -34,12 +42,16 @@ void ToolTip::Text(const std::string& text) {
                                GetModuleHandleA(nullptr), nullptr);
         TTTOOLINFOA tool = ToolOf(control_, text_);
         SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-        // A width makes the control break lines at "\n".
-        SendMessageA(tip_, TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
-        return;
+    } else {
+        TTTOOLINFOA tool = ToolOf(control_, text_);
+        SendMessageA(tip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    TTTOOLINFOA tool = ToolOf(control_, text_);
-    SendMessageA(tip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    // Asked again at every text: the window may have moved to another screen.
+    SendMessageA(tip_, TTM_SETMAXTIPWIDTH, 0, MaxTipWidth(control_));
+}
+
+int ToolTip::MaxWidth() const {
+    return tip_ == nullptr ? 0 : static_cast<int>(SendMessageA(tip_, TTM_GETMAXTIPWIDTH, 0, 0));
 }
 
 std::string ToolTip::Text() const {
