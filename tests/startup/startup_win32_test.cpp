@@ -69,6 +69,20 @@ TEST(Win32Start, OpensOnTheQuotedFolderAndSearchesOnlyWhenAsked) {
     }
 }
 
+// The windows this thread has made and not yet destroyed (other test
+// programs may show theirs meanwhile).
+int WindowsOfThisThread() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND, LPARAM counted) -> BOOL {
+            ++*reinterpret_cast<int*>(counted);
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
 // With no console, the usage and a usage error go to a message box, and no
 // window is made.
 TEST(Win32Start, HelpAndUsageErrorsAreSaidAndShowNoWindow) {
@@ -91,7 +105,7 @@ TEST(Win32Start, HelpAndUsageErrorsAreSaidAndShowNoWindow) {
         ASSERT_EQ(said.size(), 1U);
         EXPECT_TRUE(said[0].first.starts_with(c.says)) << said[0].first;
         EXPECT_EQ(said[0].second, c.error);
-        EXPECT_EQ(FindWindowA(nullptr, "Tarnwick"), nullptr);
+        EXPECT_EQ(WindowsOfThisThread(), 0);
     }
 }
 

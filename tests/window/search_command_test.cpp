@@ -100,13 +100,9 @@ TEST_F(SearchCommand, FillsOneRowPerFileWithKeysCellsAndTheSummary) {
         EXPECT_TRUE(front->Cell(row, 3).ends_with(" UTC")) << front->Cell(row, 3);
         EXPECT_TRUE(front->Cell(row, 4).ends_with(" UTC")) << front->Cell(row, 4);
     }
-    // One short text in every locale, whole in its column at the window's
-    // first size, "UTC" included.
+    // One short text in every locale (that it fits its column is checked
+    // per front end).
     EXPECT_EQ(front->Cell(2, 3), "2021-05-06 07:08 UTC");
-    for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(front->TipAt(row, 3), "") << row;
-        EXPECT_EQ(front->TipAt(row, 4), "") << row;
-    }
     EXPECT_EQ(Reported(), 3) << front->sbMain().SimpleText();
 }
 

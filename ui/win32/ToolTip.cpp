@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace ui::win32 {
 
 namespace {
@@ -54,15 +56,23 @@ int ToolTip::MaxWidth() const {
     return tip_ == nullptr ? 0 : static_cast<int>(SendMessageA(tip_, TTM_GETMAXTIPWIDTH, 0, 0));
 }
 
+// TTM_GETTEXTA gives at most 80 bytes; the wide message fills the buffer
+// it is given.
 std::string ToolTip::Text() const {
     if (tip_ == nullptr) return {};
-    std::string text(4096, '\0');
-    std::string none;
-    TTTOOLINFOA tool = ToolOf(control_, none);
+    std::wstring text(4096, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(control_);
+    tool.uId = reinterpret_cast<UINT_PTR>(control_);
     tool.lpszText = text.data();
-    SendMessageA(tip_, TTM_GETTEXTA, text.size(), reinterpret_cast<LPARAM>(&tool));
-    text.resize(text.find('\0'));
-    return text;
+    SendMessageW(tip_, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(text.find(L'\0'));
+    const int length = static_cast<int>(text.size());
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), length, utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
 }
 
 }  // namespace ui::win32
