@@ -123,6 +123,13 @@ public:
         ShowToolTip();
     }
     const std::string& ToolTipText() const { return tip_; }
+    // What the mouse resting on the bar shows: the bar's text whole when the
+    // bar cuts it (a narrow window, a long message), above the tooltip text
+    // of its own; empty for nothing.
+    std::string ToolTipShown(bool textCut) const {
+        if (!textCut || text_.empty()) return tip_;
+        return tip_.empty() ? text_ : text_ + "\n" + tip_;
+    }
 
     // Called with every text the bar is given, in order (for tests).
     void SetTextObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }

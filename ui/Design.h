@@ -49,12 +49,17 @@ struct ColumnDesign {
     float width;
     ColumnAlignment alignment;
 };
+// The date columns are wider than the others, so that a date's text
+// ("2023-03-15 12:34 UTC", rt::DateToGridText) shows whole, "UTC" included,
+// at the panel's font; the five still fit the grid at the window's first
+// size, beside its vertical scroll bar.
+inline constexpr float kDateColumnWidth = 2040;
 inline constexpr ColumnDesign kColumns[] = {
     {"FILENAME", "Filename", 1440, ColumnAlignment::Left},
     {"FILEPATH", "FilePath", 1440, ColumnAlignment::Left},
     {"FILESIZE", "FileSize", 1440, ColumnAlignment::Right},
-    {"DATELASTUPDATED", "Last Updated", 1440, ColumnAlignment::Left},
-    {"DATECREATED", "Created", 1440, ColumnAlignment::Left},
+    {"DATELASTUPDATED", "Last Updated", kDateColumnWidth, ColumnAlignment::Left},
+    {"DATECREATED", "Created", kDateColumnWidth, ColumnAlignment::Left},
 };
 
 }  // namespace ui

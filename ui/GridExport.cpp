@@ -68,6 +68,12 @@ std::string UriList(const std::vector<ExportRow>& rows) {
     return out;
 }
 
+std::string CopiedFilesList(const std::vector<ExportRow>& rows) {
+    std::string out = "copy";
+    for (const ExportRow& row : rows) out += "\n" + FileUrl(row.hostPath);
+    return out;
+}
+
 std::string PathLines(const std::vector<ExportRow>& rows, std::string_view lineEnd) {
     std::string out;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -45,6 +45,11 @@ std::string FileUrl(std::string_view hostPath);
 // text/uri-list: one file URL a line, each ended by CR LF.
 std::string UriList(const std::vector<ExportRow>& rows);
 
+// x-special/gnome-copied-files, the form GNOME's file manager and its
+// relatives paste files from: "copy", then one file URL a line, each line
+// after a "\n".
+std::string CopiedFilesList(const std::vector<ExportRow>& rows);
+
 // The host paths, one a line, with no line end after the last: a single
 // path pasted into a terminal must not run its command.
 std::string PathLines(const std::vector<ExportRow>& rows, std::string_view lineEnd = "\n");

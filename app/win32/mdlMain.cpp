@@ -34,13 +34,31 @@ int RunMessageLoop(HWND window) {
 }  // namespace
 
 void ShowSearchWindow(frmTestFileSearch& window, const StartRequest& request, int showCommand) {
+    if (request.recursive) SendMessageA(window.chkSubDirs().hWnd(), BM_SETCHECK, BST_CHECKED, 0);
     if (request.folder) window.StartIn(*request.folder, request.pattern);
     ShowWindow(window.hWnd(), showCommand);
     if (request.minimised && !IsIconic(window.hWnd())) ShowWindow(window.hWnd(), SW_MINIMIZE);
     if (request.search) window.SearchLater();
 }
 
-int Main(const std::string& commandLine, int showCommand) {
+// A program of the windows subsystem has no console: the usage goes to a
+// message box of its own, owned by no window (none exists yet).
+void UsageMessageBox(const std::string& text, bool error) {
+    MessageBoxA(nullptr, text.c_str(), "Tarnwick", MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
+int Main(const std::string& commandLine, int showCommand) { return Main(commandLine, UsageMessageBox, showCommand); }
+
+int Main(const std::string& commandLine, const SayUsage& say, int showCommand) {
+    const StartRequest request = ReadStartArguments(SplitCommandLine(commandLine));
+    if (!request.error.empty()) {
+        say("tarnwick: " + request.error + "\n\n" + UsageText(), true);
+        return kExitUsage;
+    }
+    if (request.help) {
+        say(UsageText(), false);
+        return 0;
+    }
     platform::PrepareProcess();
     // Failures here do not stop start-up.
     try {
@@ -52,7 +70,7 @@ int Main(const std::string& commandLine, int showCommand) {
     window.QuitOnClose();
     if (const std::string notice = ui::win32::CodePageNotice(GetACP()); !notice.empty())
         window.sbMain().SimpleText(notice);
-    ShowSearchWindow(window, ReadStartArguments(SplitCommandLine(commandLine)), showCommand);
+    ShowSearchWindow(window, request, showCommand);
     return RunMessageLoop(window.hWnd());
 }
 

@@ -1,7 +1,8 @@
 # "Search with Tarnwick" on a folder's context menu, in the places file
 # managers read without a plug-in of their own. Each opens the window on the
-# folder with `tarnwick FOLDER`; none claims folders (inode/directory) for
-# Tarnwick, so a folder still opens in the file manager.
+# folder with `tarnwick -r FOLDER`: a user who asks to search a folder from
+# its menu expects its subfolders searched. None claims folders
+# (inode/directory) for Tarnwick, so a folder still opens in the file manager.
 #   Dolphin (KDE):              kio/servicemenus, a service menu
 #   PCManFM, PCManFM-Qt (LXDE, LXQt), and Caja or Nautilus with the
 #   file-manager-actions plug-in: file-manager/actions, a desktop action

@@ -5,8 +5,8 @@
 #   ln -s /usr/share/tarnwick/search-with-tarnwick ~/.local/share/nautilus/scripts/"Search with Tarnwick"
 # Nautilus starts it in the folder shown, with the selected names as
 # arguments: the window opens on the first selected folder, else on the
-# folder shown.
+# folder shown, with Search In Subdirectories? ticked.
 for name in "$@"; do
-  if [ -d "$name" ]; then exec tarnwick "$(realpath -- "$name")"; fi
+  if [ -d "$name" ]; then exec tarnwick -r "$(realpath -- "$name")"; fi
 done
-exec tarnwick "$PWD"
+exec tarnwick -r "$PWD"

@@ -28,6 +28,18 @@ void AppendDateIsoText(std::string& out, Date date) {
     PutDigits(text + 17, parts.second, 2);
 }
 
+std::string DateToGridText(Date date) {
+    DateParts parts;
+    if (!TrySplitDate(date, parts)) return {};
+    std::string text = "0000-00-00 00:00 UTC";
+    PutDigits(&text[0], parts.year, 4);
+    PutDigits(&text[5], parts.month, 2);
+    PutDigits(&text[8], parts.day, 2);
+    PutDigits(&text[11], parts.hour, 2);
+    PutDigits(&text[14], parts.minute, 2);
+    return text;
+}
+
 std::string DateToIsoText(Date date) {
     std::string text;
     AppendDateIsoText(text, date);

@@ -1,5 +1,6 @@
-// Date values as ISO 8601 text in UTC, for output that other programs read
-// (command-line listings, exports). The window's locale text is elsewhere.
+// Date values as text in UTC: ISO 8601 for output that other programs read
+// (command-line listings, exports), and the short form the window's grid
+// shows.
 #pragma once
 
 #include <string>
@@ -15,5 +16,13 @@ namespace rt {
 std::string DateToIsoText(Date date);
 // The same text appended to out, without a string of its own.
 void AppendDateIsoText(std::string& out, Date date);
+
+// "2023-03-15 12:34 UTC": the grid's date cells, which must show "UTC"
+// within their column at the window's font, in every locale. The date in
+// ISO 8601 order and a 24-hour clock are the shortest text no reader takes
+// for another day; the seconds are left off (cut, never rounded up, so the
+// minute shown has always begun), as the exports keep them. "" where
+// DateToIsoText gives "".
+std::string DateToGridText(Date date);
 
 }  // namespace rt

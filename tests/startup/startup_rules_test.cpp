@@ -13,11 +13,13 @@ namespace {
 using mdlMain::StartRequest;
 
 std::string Shown(const StartRequest& request) {
-    return std::string(request.minimised ? "min " : "") + (request.search ? "search " : "") + "[" +
-           request.folder.value_or("-") + "] [" + request.pattern.value_or("-") + "]";
+    if (!request.error.empty()) return "error: " + request.error;
+    return std::string(request.minimised ? "min " : "") + (request.recursive ? "rec " : "") +
+           (request.search ? "search " : "") + (request.help ? "help " : "") + "[" + request.folder.value_or("-") +
+           "] [" + request.pattern.value_or("-") + "]";
 }
 
-// [-st] [--search] [--] [FOLDER [PATTERN]]
+// [-st] [-r] [--search] [-h] [--] [FOLDER [PATTERN]]
 TEST(StartArguments, FolderPatternAndOptions) {
     const struct {
         std::vector<std::string> arguments;
@@ -29,18 +31,42 @@ TEST(StartArguments, FolderPatternAndOptions) {
         {{"-st", "D:\\Music\\", "*.flac"}, "min [D:\\Music\\] [*.flac]"},
         {{"C:\\", "*.mp3", "--search"}, "search [C:\\] [*.mp3]"},
         {{"--search", "-st", "x"}, "min search [x] [-]"},
-        {{"a", "b", "c"}, "[a] [b]"},  // further arguments are ignored
+        {{"-r", "x"}, "rec [x] [-]"},
+        {{"x", "--recursive", "*.txt"}, "rec [x] [*.txt]"},
+        {{"-h"}, "help [-] [-]"},
+        {{"x", "--help"}, "help [x] [-]"},
         {{"", "*.txt"}, "[] [*.txt]"},  // an empty folder stays empty, for the window to refuse
-        {{"--", "-st", "--search"}, "[-st] [--search]"},
-        // Not the switch: each of these is a folder.
-        {{"-ST"}, "[-ST] [-]"},
+        {{"-", "*"}, "[-] [*]"},         // "-" alone is a folder's name, as for tarnwick-find
         {{"/st"}, "[/st] [-]"},
-        {{"-st "}, "[-st ] [-]"},
+        // After "--" every argument is a folder or a pattern, "--" too.
+        {{"--", "-st", "--search"}, "[-st] [--search]"},
+        {{"-r", "--", "--", "-reverse"}, "rec [--] [-reverse]"},
+        {{"--search", "--", "-platform", "*"}, "search [-platform] [*]"},
+        // Nothing is guessed: an option the window does not know, or a
+        // third folder or pattern, is a usage error, the first one said.
+        {{"a", "b", "c"}, "error: one folder and one pattern at most: 'c' is a third"},
+        {{"--", "a", "b", "-c"}, "error: one folder and one pattern at most: '-c' is a third"},
+        {{"--bogus", "/tmp"}, "error: unknown option '--bogus'"},
+        {{"/tmp", "-ST"}, "error: unknown option '-ST'"},
+        {{"-st "}, "error: unknown option '-st '"},
+        {{"-rst"}, "error: unknown option '-rst'"},
+        {{"--search=yes"}, "error: unknown option '--search=yes'"},
+        {{"-platform", "offscreen", "-x"}, "error: unknown option '-platform'"},
+        {{"--help", "a", "b", "c"}, "error: one folder and one pattern at most: 'c' is a third"},
     };
     for (const auto& c : cases) {
         const StartRequest request = mdlMain::ReadStartArguments(c.arguments);
         EXPECT_EQ(Shown(request), c.request);
     }
+}
+
+TEST(StartArguments, TheUsageNamesEveryOption) {
+    const std::string usage = mdlMain::UsageText();
+    EXPECT_TRUE(usage.starts_with("Usage: tarnwick [-st] [-r] [--search] [--] [FOLDER [PATTERN]]\n")) << usage;
+    for (const char* option : {"-r, --recursive", "--search", "-st", "-h, --help", "--  "})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    EXPECT_EQ(mdlMain::UsageErrorText(mdlMain::ReadStartArguments({"--bogus"})),
+              "tarnwick: unknown option '--bogus' (see 'tarnwick --help')");
 }
 
 // The command line as Windows hands it to the program: a folder from the

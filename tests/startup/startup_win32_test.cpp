@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/win32/mdlMain.h"
@@ -26,7 +27,7 @@ std::string Caption(HWND window) {
 }
 
 TEST(Win32Start, MinimisedOnlyForTheSwitch) {
-    for (const std::string arguments : {"-st", "", "-ST", "-st x", " -st"}) {
+    for (const std::string arguments : {"-st", "", "/st", "-st x", " -st"}) {
         SCOPED_TRACE("[" + arguments + "]");
         frmTestFileSearch window;
         mdlMain::ShowSearchWindow(window, mdlMain::ReadStartArguments(mdlMain::SplitCommandLine(arguments)));
@@ -94,6 +95,55 @@ TEST(Win32Start, OpensOnTheQuotedFolderAndSearchesOnlyWhenAsked) {
         EXPECT_EQ(window.txtFileSpec().Text(), c.pattern);
         EXPECT_TRUE(window.sbMain().SimpleText().starts_with(c.status)) << window.sbMain().SimpleText();
         EXPECT_EQ(window.listFiles().ListItems().Count(), c.rows);
+    }
+}
+
+// The windows this thread has made and not yet destroyed (other test
+// programs may show theirs meanwhile).
+int WindowsOfThisThread() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND, LPARAM counted) -> BOOL {
+            ++*reinterpret_cast<int*>(counted);
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// With no console, the usage and a usage error go to a message box, and no
+// window is made.
+TEST(Win32Start, HelpAndUsageErrorsAreSaidAndShowNoWindow) {
+    const struct {
+        const char* line;
+        int status;
+        std::string says;
+        bool error;
+    } cases[] = {
+        {"--help", 0, "Usage: tarnwick [-st] [-r] [--search] [--] [FOLDER [PATTERN]]\n", false},
+        {"\"C:\\\" -h", 0, "Usage: tarnwick ", false},
+        {"--bogus C:\\", 2, "tarnwick: unknown option '--bogus'\n\nUsage: tarnwick ", true},
+        {"C:\\ *.mp3 third", 2, "tarnwick: one folder and one pattern at most: 'third' is a third\n\nUsage: ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::pair<std::string, bool>> said;
+        const int status = mdlMain::Main(c.line, [&](const std::string& text, bool error) { said.emplace_back(text, error); });
+        EXPECT_EQ(status, c.status);
+        ASSERT_EQ(said.size(), 1U);
+        EXPECT_TRUE(said[0].first.starts_with(c.says)) << said[0].first;
+        EXPECT_EQ(said[0].second, c.error);
+        EXPECT_EQ(WindowsOfThisThread(), 0);
+    }
+}
+
+// -r, as the Explorer verb passes it, ticks Search In Subdirectories?.
+TEST(Win32Start, RecursiveTicksTheBox) {
+    for (const std::string line : {"-r \"C:\\\"", "\"C:\\\""}) {
+        frmTestFileSearch window;
+        mdlMain::ShowSearchWindow(window, mdlMain::ReadStartArguments(mdlMain::SplitCommandLine(line)));
+        EXPECT_EQ(window.chkSubDirs().Value(), line.starts_with("-r")) << line;
     }
 }
 

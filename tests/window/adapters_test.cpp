@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextDocument>
+#include <QToolTip>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -177,6 +181,71 @@ TEST(StatusBar, KeepsBytesThatAreNotValidText) {
     bar.Refresh();
     EXPECT_EQ(bar.SimpleText(), bytes);
     EXPECT_TRUE(bar.widget()->currentMessage().startsWith('x'));
+}
+
+// The bar's tooltip as the user reads it.
+std::string TipOf(const ui::StatusBar& bar) {
+    QTextDocument shown;
+    shown.setHtml(bar.widget()->toolTip());
+    return shown.toPlainText().toStdString();
+}
+
+// A text the bar cuts (in a narrow window, or a long message at the first
+// size) shows whole in the tooltip, above the bar's own tooltip lines; a
+// text that fits adds nothing.
+TEST(StatusBar, ATextTheBarCutsShowsWholeInTheTooltip) {
+    QWidget holder;
+    holder.resize(2000, 100);
+    holder.show();
+    ui::StatusBar bar(&holder);
+    bar.widget()->show();
+    const double tpp = 1440.0 / bar.widget()->logicalDpiX();
+    const std::string text =
+        "Cannot search file://server/share: the address names another computer; only this computer's folders can "
+        "be searched.";
+    bar.SimpleText(text);
+    bar.Refresh();
+    const std::string folders = "/srv/a b: Permission denied\n/srv/<b>c</b>: Permission denied";
+    for (const bool withFolders : {false, true}) {
+        SCOPED_TRACE(withFolders);
+        bar.ToolTipText(withFolders ? folders : "");
+        bar.Move(0, 0, static_cast<float>(1900 * tpp), static_cast<float>(20 * tpp));
+        EXPECT_FALSE(bar.TextCut());
+        EXPECT_EQ(TipOf(bar), withFolders ? folders : "");
+        bar.Move(0, 0, static_cast<float>(300 * tpp), static_cast<float>(20 * tpp));  // narrower than the text
+        EXPECT_TRUE(bar.TextCut());
+        EXPECT_EQ(TipOf(bar), withFolders ? text + "\n" + folders : text);
+    }
+    bar.SimpleText("Found 2 files in 0 second(s).");
+    bar.Move(0, 0, static_cast<float>(1900 * tpp), static_cast<float>(20 * tpp));
+    QApplication::processEvents();
+    EXPECT_EQ(TipOf(bar), folders);  // a new text that fits drops the old one from the tip
+}
+
+// The tooltip shown: one folder a line, as wide as the line, never broken
+// in the middle of a line ("Permission / denied").
+TEST(StatusBar, TheTooltipKeepsEachFolderOnOneLine) {
+    QWidget holder;
+    holder.resize(600, 100);
+    holder.show();
+    ui::StatusBar bar(&holder);
+    bar.widget()->setGeometry(0, 70, 600, 30);
+    bar.widget()->show();
+    const QString first = QStringLiteral("/home/me/Music/a folder with a long name/and deeper: Permission denied");
+    const QString second = QStringLiteral("/home/me/x: Input/output error");
+    bar.ToolTipText((first + u'\n' + second).toStdString());
+    const QPoint at(5, 5);
+    QHelpEvent help(QEvent::ToolTip, at, bar.widget()->mapToGlobal(at));
+    QApplication::sendEvent(bar.widget(), &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QLabel* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible()) tip = qobject_cast<QLabel*>(widget);
+    ASSERT_NE(tip, nullptr);
+    const QFontMetrics metrics(tip->font());
+    EXPECT_GE(tip->width(), metrics.horizontalAdvance(first));
+    EXPECT_LT(tip->height(), 3 * metrics.lineSpacing());  // two lines, not more
+    QToolTip::hideText();
 }
 
 // ---- List view ----------------------------------------------------------------

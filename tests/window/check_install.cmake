@@ -17,7 +17,7 @@ foreach(file bin/tarnwick share/applications/tarnwick.desktop share/icons/hicolo
   endif()
 endforeach()
 file(STRINGS "${entry}" lines)
-foreach(line "[Desktop Entry]" "Type=Application" "Name=Tarnwick" "Exec=tarnwick %f" "Icon=tarnwick")
+foreach(line "[Desktop Entry]" "Type=Application" "Name=Tarnwick" "Exec=tarnwick -r %f" "Icon=tarnwick")
   if(NOT line IN_LIST lines)
     message(FATAL_ERROR "the desktop entry lacks: ${line}")
   endif()

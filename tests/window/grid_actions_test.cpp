@@ -131,6 +131,40 @@ TEST_F(GridActionsTest, OddNamesDragAndOpenAsFileUrlsWithTheirExactBytes) {
     }
 }
 
+// A date shows whole in its column at the window's first size, "UTC"
+// included: no cell of the two date columns is cut off.
+TEST_F(GridActionsTest, DatesFitTheirColumnsAtTheFirstSize) {
+    auto* tips = qobject_cast<ui::CellToolTip*>(View()->itemDelegate());
+    ASSERT_NE(tips, nullptr);
+    for (int row = 0; row < 3; ++row) {
+        for (int column : {3, 4}) {
+            const QModelIndex index = View()->model()->index(row, column);
+            QStyleOptionViewItem option;
+            option.initFrom(View()->viewport());
+            option.widget = View();
+            option.rect = View()->visualRect(index);
+            EXPECT_TRUE(index.data().toString().endsWith(" UTC"));
+            EXPECT_FALSE(tips->IsCutOff(option, index)) << row << " " << column;
+        }
+    }
+}
+
+// GNOME's file manager and its relatives paste files from their own form
+// alone: Ctrl+C offers it beside the URL list and the text, in view order.
+TEST_F(GridActionsTest, CopyOffersTheFilesAsGnomeFileManagersPasteThem) {
+    tree.Add("odd/new\nline.mp3");
+    Search("*.mp3");
+    ClickHeader(0);  // a, b, C, new\nline
+    Select({2, 0, 3});
+    QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->data("x-special/gnome-copied-files"),
+              "copy\n" + Url("a.mp3") + "\n" + Url("C.mp3") + "\n" + Url("odd/new\nline.mp3"));
+    EXPECT_TRUE(mime->hasFormat("text/uri-list"));
+    EXPECT_TRUE(mime->hasText());
+}
+
 TEST_F(GridActionsTest, ContextMenuOverARowListsEveryActionWithItsShortcut) {
     Select({0});
     QContextMenuEvent event(QContextMenuEvent::Mouse, RowCenter(0), View()->viewport()->mapToGlobal(RowCenter(0)));

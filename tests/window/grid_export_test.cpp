@@ -31,6 +31,7 @@ TEST(GridExport, FileUrlsCarryEveryByteOfTheName) {
 TEST(GridExport, UriListAndPathLinesKeepTheRowsInOrder) {
     const std::vector<ui::ExportRow> rows = {{"/b/x y"}, {"/a/caf\xE9"}};
     EXPECT_EQ(ui::UriList(rows), "file:///b/x%20y\r\nfile:///a/caf%E9\r\n");
+    EXPECT_EQ(ui::CopiedFilesList(rows), "copy\nfile:///b/x%20y\nfile:///a/caf%E9");
     // No line end after the last path: pasted into a terminal it runs nothing.
     EXPECT_EQ(ui::PathLines(rows), "/b/x y\n/a/caf\xE9");
     EXPECT_EQ(ui::PathLines({rows[0]}), "/b/x y");

@@ -15,6 +15,7 @@
 
 #include "ui/qt/AppIcon.h"
 #include "ui/qt/Fonts.h"
+#include "ui/Design.h"
 #include "ui/Twips.h"
 #include "ui/qt/frmTestFileSearch.h"
 
@@ -134,7 +135,8 @@ TEST_F(WindowLayout, ControlsStartWithTheirDesignedSettings) {
     ASSERT_EQ(model->columnCount(), headers.size());
     for (int column = 0; column < headers.size(); ++column) {
         EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(), headers[column]);
-        EXPECT_EQ(window.listFiles().widget()->horizontalHeader()->sectionSize(column), Px(1440));
+        EXPECT_EQ(window.listFiles().widget()->horizontalHeader()->sectionSize(column),
+                  Px(column >= 3 ? ui::kDateColumnWidth : 1440));
         const int alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
         EXPECT_EQ((alignment & Qt::AlignRight) != 0, column == 2);
     }

@@ -100,9 +100,9 @@ TEST_F(SearchCommand, FillsOneRowPerFileWithKeysCellsAndTheSummary) {
         EXPECT_TRUE(front->Cell(row, 3).ends_with(" UTC")) << front->Cell(row, 3);
         EXPECT_TRUE(front->Cell(row, 4).ends_with(" UTC")) << front->Cell(row, 4);
     }
-    // The time of day is in every locale's form; the year at least by its last two digits.
-    const std::string modified = front->Cell(2, 3);
-    EXPECT_TRUE(Has(modified, "7:08:09") && Has(modified, "21")) << modified;
+    // One short text in every locale (that it fits its column is checked
+    // per front end).
+    EXPECT_EQ(front->Cell(2, 3), "2021-05-06 07:08 UTC");
     EXPECT_EQ(Reported(), 3) << front->sbMain().SimpleText();
 }
 
@@ -261,6 +261,22 @@ TEST_F(SearchCommand, AnUnreadableFolderIsNamedAndTheRestFound) {
     EXPECT_TRUE(Has(front->StatusToolTip(), "locked")) << front->StatusToolTip();
     Search("T:\\", "*.mp3", false);  // still usable, and says nothing of the folder left out
     EXPECT_EQ(Reported(), 1);
+    EXPECT_EQ(front->StatusToolTip(), "");
+}
+
+// A status text the bar cuts at the window's first size shows whole in its
+// tooltip, with the folders not read below it; a text that fits adds
+// nothing to the tooltip.
+TEST_F(SearchCommand, AStatusTextTheBarCutsShowsWholeInItsTooltip) {
+    Search(tree.Windows("S1\\" + std::string(150, 'x')), "*.mp3", false);
+    front->ProcessEvents();
+    const std::string said = front->sbMain().SimpleText();
+    ASSERT_TRUE(said.starts_with("Cannot search ")) << said;
+    EXPECT_EQ(front->StatusToolTip(), said);
+
+    Search("T:\\", "*.mp3", false);
+    front->ProcessEvents();
+    ASSERT_EQ(Reported(), 1) << front->sbMain().SimpleText();
     EXPECT_EQ(front->StatusToolTip(), "");
 }
 

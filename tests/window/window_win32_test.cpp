@@ -15,6 +15,7 @@
 #include "platform/win32/LongPath.h"
 #include "tests/support/TempTree.h"
 #include "tests/window/SearchFront.h"
+#include "ui/Design.h"
 #include "ui/Twips.h"
 #include "ui/win32/KeyboardCues.h"
 #include "ui/win32/Clipboard.h"
@@ -412,12 +413,25 @@ TEST_F(Win32Window, ControlsStartWithTheirDesignedSettings) {
         info.cchTextMax = sizeof text;
         ASSERT_TRUE(SendMessageA(window.listFiles().hWnd(), LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&info)));
         EXPECT_EQ(text, headers[static_cast<std::size_t>(column)]);
-        EXPECT_EQ(info.cx, Px(1440));
+        EXPECT_EQ(info.cx, Px(column >= 3 ? ui::kDateColumnWidth : 1440));
         EXPECT_EQ((info.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT, column == 2);
     }
 }
 
 // The designed tab order, which differs from the order of the layout.
+// The status bar's tooltip breaks no line short of the screen's width
+// (TTM_SETMAXTIPWIDTH: a line wider than the maximum breaks at a blank, so
+// "Access is / denied" at any narrower maximum); one folder, one line.
+TEST_F(Win32Window, TheStatusTooltipIsAsWideAsTheScreen) {
+    EXPECT_EQ(window.sbMain().ToolTipMaxWidth(), 0);  // no tooltip until a text needs one
+    window.sbMain().ToolTipText("T:\\a: Access is denied.\nT:\\b: Access is denied.");
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(window.hWnd(), MONITOR_DEFAULTTONEAREST), &monitor));
+    EXPECT_EQ(window.sbMain().ToolTipMaxWidth(), monitor.rcWork.right - monitor.rcWork.left);
+    EXPECT_EQ(window.sbMain().ShownToolTip(), "T:\\a: Access is denied.\nT:\\b: Access is denied.");
+}
+
 TEST_F(Win32Window, TabOrderPassesOverControlsWithoutFocus) {
     std::vector<HWND> order;
     HWND at = window.listFiles().hWnd();

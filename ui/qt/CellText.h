@@ -1,8 +1,6 @@
 // The text the Qt grid shows for a cell, made when the cell is drawn.
 #pragma once
 
-#include <QDateTime>
-#include <QLocale>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -11,18 +9,10 @@
 
 namespace ui {
 
-// The UTC instant of a date value (days since 1899-12-30, the time of day
-// added away from zero), rounded to the second; invalid for a value outside
-// the years 100 to 9999 (its cell stays empty rather than show a wrong year).
-QDateTime DateValueToUtc(rt::Date value);
-
-// The locale's short date and its time with seconds, without a time zone.
-QString DateTimeFormat(const QLocale& locale);
-
-// Sizes as plain decimal digits; dates in the locale's format followed by
-// " UTC", because the values are UTC instants and an unlabelled time in a
-// desktop grid reads as local time.
-QString CellText(const CellView& value, const QLocale& locale = QLocale());
+// Sizes as plain decimal digits; dates as rt::DateToGridText writes them,
+// whatever the locale: "UTC" must fit the column, because the values are
+// UTC instants and an unlabelled time in a desktop grid reads as local time.
+QString CellText(const CellView& value);
 
 // Bytes of the system code page to display text, and typed text back.
 inline QString FromLocal(std::string_view bytes) {

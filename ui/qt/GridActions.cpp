@@ -117,8 +117,10 @@ std::vector<std::string> GridActions::Headers() const {
     return headers;
 }
 
-QMimeData* GridActions::MakeMime(const std::vector<std::size_t>& rows) const {
-    const std::vector<ExportRow> files = commands_.Files(rows);
+namespace {
+
+// The files as programs take them, and their paths as text.
+QMimeData* MimeOf(const std::vector<ExportRow>& files) {
     if (files.empty()) return nullptr;
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("text/uri-list"), QByteArray::fromStdString(UriList(files)));
@@ -126,8 +128,18 @@ QMimeData* GridActions::MakeMime(const std::vector<std::size_t>& rows) const {
     return mime;
 }
 
+}  // namespace
+
+QMimeData* GridActions::MakeMime(const std::vector<std::size_t>& rows) const { return MimeOf(commands_.Files(rows)); }
+
+// A drag's forms, and the one file managers of GNOME's family paste from:
+// they read no other.
 void GridActions::Copy() {
-    if (QMimeData* mime = MakeMime(SelectedRows())) QApplication::clipboard()->setMimeData(mime);
+    const std::vector<ExportRow> files = commands_.Files(SelectedRows());
+    QMimeData* mime = MimeOf(files);
+    if (mime == nullptr) return;
+    mime->setData(QStringLiteral("x-special/gnome-copied-files"), QByteArray::fromStdString(CopiedFilesList(files)));
+    QApplication::clipboard()->setMimeData(mime);
 }
 
 void GridActions::CopyTable() {

@@ -1,8 +1,9 @@
-// The status bar in its simple style over a Qt status bar.
+// The status bar in its simple style over a Qt status bar. Its tooltip
+// shows the text whole where the bar cuts it, and the lines of its own
+// tooltip text each on one line, as wide as they are.
 #pragma once
 
 #include <QStatusBar>
-#include <QTextDocument>
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/RepaintThrottle.h"
@@ -15,20 +16,24 @@ public:
         : WidgetControl(new QStatusBar(parent)), throttle_(widget(), [this] { Sync(); }) {}
 
     void Refresh() override { throttle_.Refresh(); }
+    // A new width may cut the text, or show it whole.
+    void Move(float left, float top, float width, float height) override;
+    // Whether the bar cuts the text it shows.
+    bool TextCut() const;
 
 protected:
     void Changed() override { throttle_.Changed(); }
-    // As plain text: a folder's name is never read as markup.
-    void ShowToolTip() override {
-        const QString tip = FromLocal(ToolTipText());
-        widget()->setToolTip(tip.isEmpty() ? tip : Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap));
-    }
+    void ShowToolTip() override { UpdateToolTip(); }
 
 private:
-    // Bytes of the system code page, converted for display.
-    void Sync() { widget()->showMessage(FromLocal(SimpleText())); }
+    void Sync();
+    void UpdateToolTip();
 
     RepaintThrottle throttle_;
 };
+
+// Rich text that keeps each line of a plain text on one line, its blanks as
+// they are, and reads nothing in it as markup: a folder's name may hold "<".
+QString PlainLines(const QString& text);
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 // The text the Win32 grid shows for a cell, made when the cell is drawn:
-// sizes as plain decimal digits, dates in the user's short date and time
-// format followed by " UTC", because the values are UTC instants. And how a
-// text goes into the control's fixed buffers: cut to fit, never inside a
-// character.
+// sizes as plain decimal digits, dates as rt::DateToGridText writes them
+// ("2023-03-15 12:34 UTC"), which fits the column at the window's font.
+// And how a text goes into the control's fixed buffers: cut to fit, never
+// inside a character.
 #pragma once
 
 #include <cstddef>

@@ -177,6 +177,53 @@ StatusBar::StatusBar(HWND form, const TwipsRect& at)
 // Bytes of the system code page, as the single-byte functions take them.
 void StatusBar::Sync() {
     SendMessageA(hWnd(), SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(SimpleText().c_str()));
+    UpdateToolTip();
+}
+
+void StatusBar::Move(float left, float top, float width, float height) {
+    PaintedBar::Move(left, top, width, height);
+    UpdateToolTip();
+}
+
+namespace {
+
+// The font a status bar draws with: the one it was given (WM_GETFONT), else
+// the system's status font, which it then uses; `made` holds a font made
+// here, for the caller to delete.
+HFONT StatusFont(HWND bar, HFONT& made) {
+    made = nullptr;
+    if (auto* given = reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0))) return given;
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        made = CreateFontIndirectA(&metrics.lfStatusFont);
+    return made;
+}
+
+}  // namespace
+
+// The text's width at the bar's font against its client area less the
+// borders the bar keeps on either side (SB_GETBORDERS: horizontal first)
+// and the edge drawn inside them.
+bool StatusBar::TextCut() const {
+    const std::string& text = SimpleText();
+    if (text.empty()) return false;
+    int borders[3] = {};
+    SendMessageA(hWnd(), SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
+    RECT client{};
+    GetClientRect(hWnd(), &client);
+    const int room = client.right - client.left - 2 * (borders[0] + GetSystemMetrics(SM_CXEDGE));
+    HDC dc = GetDC(hWnd());
+    if (dc == nullptr) return false;
+    HFONT made = nullptr;
+    HFONT font = StatusFont(hWnd(), made);
+    HGDIOBJ before = font != nullptr ? SelectObject(dc, font) : nullptr;
+    SIZE size{};
+    const bool measured = GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size) != 0;
+    if (before != nullptr) SelectObject(dc, before);
+    if (made != nullptr) DeleteObject(made);
+    ReleaseDC(hWnd(), dc);
+    return measured && size.cx > room;
 }
 
 }  // namespace ui::win32

@@ -148,17 +148,26 @@ private:
     void Sync() override;
 };
 
+// Its tooltip shows the text whole where the bar cuts it, above the
+// tooltip text of its own.
 class StatusBar : public PaintedBar<IStatusBar> {
 public:
     StatusBar(HWND form, const TwipsRect& at);
     // The text its tooltip shows.
     std::string ShownToolTip() const { return tip_.Text(); }
+    // The width up to which its tooltip breaks no line (for tests).
+    int ToolTipMaxWidth() const { return tip_.MaxWidth(); }
+    // A new width may cut the text, or show it whole.
+    void Move(float left, float top, float width, float height) override;
+    // Whether the bar cuts the text it shows, at its font.
+    bool TextCut() const;
 
 protected:
-    void ShowToolTip() override { tip_.Text(ToolTipText()); }
+    void ShowToolTip() override { UpdateToolTip(); }
 
 private:
     void Sync() override;
+    void UpdateToolTip() { tip_.Text(ToolTipShown(TextCut())); }
 
     ToolTip tip_{hWnd()};
 };

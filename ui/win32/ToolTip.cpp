@@ -2,11 +2,21 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace ui::win32 {
 
 namespace {
 
-constexpr int kMaxTipWidth = 800;  // pixels; wider lines break
+// The width of the screen's work area the control is on: each line of the
+// text is shown whole up to there, and only a longer one breaks (at a
+// blank). Some width must be set, or the control breaks no line at "\n".
+int MaxTipWidth(HWND control) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoA(MonitorFromWindow(control, MONITOR_DEFAULTTONEAREST), &monitor)) return 800;
+    return monitor.rcWork.right - monitor.rcWork.left;
+}
 
 TTTOOLINFOA ToolOf(HWND control, std::string& text) {
     TTTOOLINFOA tool{};
@@ -34,23 +44,35 @@ void ToolTip::Text(const std::string& text) {
                                GetModuleHandleA(nullptr), nullptr);
         TTTOOLINFOA tool = ToolOf(control_, text_);
         SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-        // A width makes the control break lines at "\n".
-        SendMessageA(tip_, TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
-        return;
+    } else {
+        TTTOOLINFOA tool = ToolOf(control_, text_);
+        SendMessageA(tip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    TTTOOLINFOA tool = ToolOf(control_, text_);
-    SendMessageA(tip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    // Asked again at every text: the window may have moved to another screen.
+    SendMessageA(tip_, TTM_SETMAXTIPWIDTH, 0, MaxTipWidth(control_));
 }
 
+int ToolTip::MaxWidth() const {
+    return tip_ == nullptr ? 0 : static_cast<int>(SendMessageA(tip_, TTM_GETMAXTIPWIDTH, 0, 0));
+}
+
+// TTM_GETTEXTA gives at most 80 bytes; the wide message fills the buffer
+// it is given.
 std::string ToolTip::Text() const {
     if (tip_ == nullptr) return {};
-    std::string text(4096, '\0');
-    std::string none;
-    TTTOOLINFOA tool = ToolOf(control_, none);
+    std::wstring text(4096, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(control_);
+    tool.uId = reinterpret_cast<UINT_PTR>(control_);
     tool.lpszText = text.data();
-    SendMessageA(tip_, TTM_GETTEXTA, text.size(), reinterpret_cast<LPARAM>(&tool));
-    text.resize(text.find('\0'));
-    return text;
+    SendMessageW(tip_, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(text.find(L'\0'));
+    const int length = static_cast<int>(text.size());
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), length, utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
 }
 
 }  // namespace ui::win32
