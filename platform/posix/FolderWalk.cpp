@@ -38,9 +38,12 @@ int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
 class HostElement {
 public:
     explicit HostElement(std::string_view name) {
-        if (name.find('\xEF') == std::string_view::npos) return Keep(name);
-        if (auto host = ToHostName(name)) return Keep(*host);
-        errno = ENOENT;
+        if (name.find('\xEF') == std::string_view::npos)
+            Keep(name);
+        else if (auto host = ToHostName(name))
+            Keep(*host);
+        else
+            errno = ENOENT;
     }
     const char* c_str() const { return text_; }
 
