@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
         if (arg == "--delay" && i + 1 < argc) {
             char* end = nullptr;
             const long micros = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || micros < 0) return usage();
+            if (end == argv[i] || *end != '\0' || micros < 0) return usage();
             delay = std::chrono::microseconds(micros);
         } else if (arg.starts_with("-")) {
             return usage();
