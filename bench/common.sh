@@ -41,3 +41,24 @@ bench_driver() {
   bench_build "$build" loadfiles_driver
   echo "$build/bin/loadfiles_driver"
 }
+
+# slowfs_build OUT: compiles the slow file system (bench/slowfs.cpp) to OUT,
+# straight from its one file, so no build folder needs the benchmarks.
+slowfs_build() {
+  c++ -std=c++20 -O2 -o "$1" "$bench_dir/slowfs.cpp" $(pkg-config --cflags --libs fuse3)
+}
+
+# slowfs_mount PROGRAM DELAY SOURCE MOUNTPOINT: serves SOURCE at MOUNTPOINT
+# with DELAY microseconds added to every request; returns once mounted.
+slowfs_mount() {
+  mkdir -p "$4"
+  "$1" --delay "$2" "$3" "$4"
+}
+
+# slowfs_unmount MOUNTPOINT: ends the file system mounted there, if any; a
+# lazy unmount when a killed command still holds it.
+slowfs_unmount() {
+  if mountpoint -q "$1"; then
+    fusermount3 -u "$1" 2>/dev/null || fusermount3 -uz "$1"
+  fi
+}

@@ -9,8 +9,9 @@ declare -A groups
 # Building the window and starting it.
 groups[run]="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev"
 # The Linux suites and benchmarks (make test): GoogleTest, Google Benchmark,
-# the Designer plugin and its loader, and the tools that tests call.
-groups[test]="${groups[run]} libgtest-dev libgmock-dev libbenchmark-dev
+# the Designer plugin and its loader, the tools that tests call, and libfuse 3
+# with fusermount3 for the slow file system (bench/slowfs.cpp) and its test.
+groups[test]="${groups[run]} libgtest-dev libgmock-dev libbenchmark-dev libfuse3-dev fuse3
   qt6-tools-dev libqt6opengl6-dev
   xvfb xauth fonts-dejavu-core python3 time strace dbus-daemon man-db desktop-file-utils"
 # The Windows zip and installer (make windows): the cross compiler and
