@@ -142,6 +142,36 @@ TEST(RepaintThrottle, PaintsAtOnceButAtMostOncePerFrameAndAlwaysTheLastState) {
     EXPECT_EQ(shown, 101);
 }
 
+// A change shown by a Refresh before the event loop ran is not painted a
+// second time; a change after it still is.
+// The queued sync, then the paint it asks for, which the loop takes next.
+void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+TEST(RepaintThrottle, AStateShownAtRefreshIsNotPaintedAgain) {
+    QWidget widget;
+    widget.show();
+    QApplication::processEvents();
+    PaintCounter paints(&widget);
+    FakeClock clock;
+    int state = 1;
+    int shown = 0;
+    ui::RepaintThrottle throttle(&widget, [&] { shown = state; }, clock.clock());
+
+    throttle.Changed();
+    throttle.Refresh();
+    Settle();
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_EQ(shown, 1);
+
+    state = 2;
+    throttle.Changed();
+    Settle();
+    EXPECT_EQ(paints.count, 2);
+    EXPECT_EQ(shown, 2);
+}
+
 TEST(RepaintThrottle, AQueuedSyncIsDroppedWithItsThrottle) {
     QWidget widget;
     int syncs = 0;

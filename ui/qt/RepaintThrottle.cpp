@@ -12,8 +12,11 @@ void RepaintThrottle::Changed() {
     if (pending_ || widget_ == nullptr) return;
     pending_ = true;
     // One queued sync however many changes come before the loop runs again.
+    // A Refresh that painted in between has shown the state already: a
+    // second paint of the same state would only cost.
     QTimer::singleShot(0, &context_, [this] {
-        if (pending_) Sync();
+        if (!pending_) return;
+        Sync();
         if (widget_ != nullptr) widget_->update();
     });
 }
