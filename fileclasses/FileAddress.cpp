@@ -47,8 +47,8 @@ std::string PercentDecoded(std::string_view text) {
 
 // No name holds a NUL; Windows names hold no control character either.
 bool HoldsBadCharacter(std::string_view path) {
-    const unsigned char last = platform::kHostSeparator == '\\' ? 0x1F : 0x00;
-    return std::any_of(path.begin(), path.end(), [last](char c) { return static_cast<unsigned char>(c) <= last; });
+    constexpr unsigned char last = platform::kHostSeparator == '\\' ? 0x1F : 0x00;
+    return std::any_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) <= last; });
 }
 
 // "/C:/x" of an address is "C:\x" on a system with drives.
