@@ -142,13 +142,13 @@ TEST(RepaintThrottle, PaintsAtOnceButAtMostOncePerFrameAndAlwaysTheLastState) {
     EXPECT_EQ(shown, 101);
 }
 
-// A change shown by a Refresh before the event loop ran is not painted a
-// second time; a change after it still is.
 // The queued sync, then the paint it asks for, which the loop takes next.
 void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
+// A change shown by a Refresh before the event loop ran is not painted a
+// second time; a change after it still is.
 TEST(RepaintThrottle, AStateShownAtRefreshIsNotPaintedAgain) {
     QWidget widget;
     widget.show();
