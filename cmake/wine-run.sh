@@ -57,8 +57,18 @@ if [ "$display" = 0 ]; then unset DISPLAY WAYLAND_DISPLAY; fi
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-status=0
-"${command[@]}" >"$out" 2>"$err" || status=$?
+run() {
+  status=0
+  "${command[@]}" >"$out" 2>"$err" || status=$?
+}
+run
+# A program of ours that fails says why; a failure with nothing said at all
+# is Wine not starting it (seen once in a long run of tests, not reproduced
+# in hundreds of starts since): said here, and tried once more.
+if [ "$status" != 0 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
+  echo "wine-run.sh: $* ended with status $status and printed nothing; starting it once more" >&2
+  run
+fi
 cat "$out"
 cat "$err" >&2
 exit "$status"
