@@ -1,6 +1,7 @@
 // What every program of ours asks of the system before anything else.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,11 @@ std::string ComputerName();
 // window splits it (platform/CommandLine.h), not by the C run time, whose
 // rule turns the "\"" of "C:\My Music\" into a quote; on Linux argv.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// The processor time the calling thread has used, user and kernel together
+// (POSIX: CLOCK_THREAD_CPUTIME_ID; Win32: GetThreadTimes, counted by the
+// system in clock ticks, so only sums over many short spans are close);
+// zero when the system gives none.
+std::chrono::nanoseconds ThreadCpuTime();
 
 }  // namespace platform
