@@ -3,6 +3,7 @@
 // and turns a failure into the neutral value its callers rely on.
 #include <algorithm>
 #include <exception>
+#include <mutex>
 
 #include "fsutil/ts.h"
 #include "platform/runtime/FileNumbers.h"
@@ -76,7 +77,12 @@ std::int32_t GetAttributes(const std::string& name) {
     return static_cast<std::int32_t>(api::GetFileAttributesA(name.c_str()));
 }
 
+// The run time's file numbers are one table for the process, and the grid
+// asks sizes on several threads: a free number is taken and given back by
+// one caller at a time.
 std::int64_t FileLengthByOpen(const std::string& name) {
+    static std::mutex numbers;
+    const std::lock_guard lock(numbers);
     const std::int32_t number = rt::NextFreeFileNumber();
     std::int64_t length = 0;
     try {

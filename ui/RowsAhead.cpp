@@ -1,0 +1,173 @@
+// Rows asked ahead on a pool that grows while the taker finds its rows
+// not yet answered and more helpers would answer them sooner.
+#include "ui/RowsAhead.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/Process.h"
+
+namespace ui {
+
+namespace {
+
+using std::chrono::nanoseconds;
+
+// Helpers report their times every so many rows: the processor time is read
+// once a batch, not twice a row, and on Windows it moves in clock ticks.
+constexpr std::int64_t kBatch = 16;
+// Helpers sleeping for lack of room are woken once this many rows are free,
+// not for each row taken.
+constexpr std::int32_t kWakeRoom = 32;
+// Rounds the taker checks its row before it sleeps: a row that is almost
+// answered costs no sleep and wake.
+constexpr int kSpins = 2000;
+
+// Older times count half as much each time the sums grow by this many rows,
+// so the pool follows a disk that warms up or a share that slows down.
+constexpr std::int64_t kHalfLife = 256;
+
+void Add(AskTimes& sums, const AskTimes& batch) {
+    sums.wall += batch.wall;
+    sums.cpu += batch.cpu;
+    sums.rows += batch.rows;
+    if (sums.rows < kHalfLife) return;
+    sums.wall /= 2;
+    sums.cpu /= 2;
+    sums.rows /= 2;
+}
+
+std::size_t BesideTaker(unsigned processors) { return processors > 1 ? processors - 1 : 1; }
+
+}  // namespace
+
+std::size_t HelpersWanted(const AskTimes& uncrowded, nanoseconds takerPerRow, unsigned processors, std::size_t cap) {
+    if (uncrowded.rows <= 0) return 1;
+    const double perRow = static_cast<double>(uncrowded.wall.count()) / static_cast<double>(uncrowded.rows);
+    const double period = static_cast<double>(std::max<std::int64_t>(takerPerRow.count(), 1));
+    const auto inFlight = static_cast<std::size_t>(std::min(std::ceil(perRow / period), 1e6));
+    const bool waitsOnDevice = uncrowded.wall > 2 * uncrowded.cpu;
+    const std::size_t limit = std::min(waitsOnDevice ? cap : BesideTaker(processors), cap);
+    return std::clamp<std::size_t>(inFlight, 1, std::max<std::size_t>(limit, 1));
+}
+
+RowsAhead::RowsAhead(std::int32_t count, Ask ask, std::size_t maxHelpers)
+    : count_(count), ask_(std::move(ask)), maxHelpers_(maxHelpers), slots_(new Slot[kAhead]) {}
+
+RowsAhead::~RowsAhead() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    room_.notify_all();
+    for (auto& helper : helpers_) helper.join();
+}
+
+std::size_t RowsAhead::Helpers() const {
+    const std::lock_guard lock(mutex_);
+    return helpers_.size();
+}
+
+RowValues RowsAhead::Take(std::int32_t row) {
+    const auto arrived = Clock::now();
+    if (row > 1) {
+        sums_.takerWork += arrived - lastReturn_;  // only the taker writes these
+        if (++sums_.taken == kHalfLife) {
+            sums_.takerWork /= 2;
+            sums_.taken /= 2;
+        }
+    }
+    if (ClaimForTaker(row)) {
+        // Nobody reached it: asked here, and what it throws goes straight up.
+        const RowValues values = ask_(row);
+        Taken(row, true);
+        lastReturn_ = Clock::now();
+        return values;
+    }
+    const bool waited = AwaitAsked(row);
+    Slot& slot = SlotOf(row);
+    const RowValues values = slot.values;
+    const std::exception_ptr error = std::exchange(slot.error, nullptr);
+    slot.asked.store(false, std::memory_order_relaxed);
+    Taken(row, waited);
+    lastReturn_ = Clock::now();
+    if (error) std::rethrow_exception(error);
+    return values;
+}
+
+bool RowsAhead::ClaimForTaker(std::int32_t row) {
+    const std::lock_guard lock(mutex_);
+    if (helpers_.empty() && row < count_ && maxHelpers_ > 0) StartHelper();
+    if (row < next_) return false;
+    next_ = row + 1;
+    return true;
+}
+
+// True when the row was not answered yet on arrival.
+bool RowsAhead::AwaitAsked(std::int32_t row) {
+    const Slot& slot = SlotOf(row);
+    if (slot.asked.load(std::memory_order_acquire)) return false;
+    for (int spin = 0; spin < kSpins; ++spin) {
+        if (slot.asked.load(std::memory_order_acquire)) return true;
+        if (spin % 64 == 63) std::this_thread::yield();
+    }
+    std::unique_lock lock(mutex_);
+    takerSleepsOn_ = row;
+    ready_.wait(lock, [&slot] { return slot.asked.load(std::memory_order_acquire); });
+    takerSleepsOn_ = 0;
+    return true;
+}
+
+void RowsAhead::Taken(std::int32_t row, bool helpersBehind) {
+    bool wake = false;
+    {
+        const std::lock_guard lock(mutex_);
+        const std::int32_t freeBefore = kAhead - (next_ - 1 - taken_);
+        taken_ = row;
+        wake = freeBefore < kWakeRoom && kAhead - (next_ - 1 - taken_) >= kWakeRoom;
+        if (helpersBehind && helpers_.size() < maxHelpers_ && next_ <= count_ &&
+            helpers_.size() < HelpersWanted(sums_.uncrowded, sums_.taken > 0 ? sums_.takerWork / sums_.taken : nanoseconds{},
+                                            std::thread::hardware_concurrency(), maxHelpers_))
+            StartHelper();
+    }
+    if (wake) room_.notify_all();
+}
+
+void RowsAhead::StartHelper() { helpers_.emplace_back(&RowsAhead::Help, this); }
+
+void RowsAhead::Help() {
+    AskTimes batch;
+    auto cpuStart = platform::ThreadCpuTime();
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        room_.wait(lock, [this] { return stop_ || next_ > count_ || next_ - taken_ <= kAhead; });
+        if (stop_ || next_ > count_) return;
+        const std::int32_t row = next_++;
+        lock.unlock();
+        Slot& slot = SlotOf(row);
+        const auto start = Clock::now();
+        try {
+            slot.values = ask_(row);
+        } catch (...) {
+            slot.error = std::current_exception();
+        }
+        batch.wall += Clock::now() - start;
+        slot.asked.store(true, std::memory_order_release);
+        if (++batch.rows == kBatch) {
+            const auto cpuNow = platform::ThreadCpuTime();
+            batch.cpu = cpuNow - cpuStart;
+            cpuStart = cpuNow;
+        }
+        lock.lock();
+        if (takerSleepsOn_ == row) ready_.notify_one();
+        if (batch.rows == kBatch) Record(std::exchange(batch, {}));
+    }
+}
+
+// Under mutex_.
+void RowsAhead::Record(const AskTimes& batch) {
+    if (helpers_.size() <= BesideTaker(std::thread::hardware_concurrency())) Add(sums_.uncrowded, batch);
+}
+
+}  // namespace ui
