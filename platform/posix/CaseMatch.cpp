@@ -92,10 +92,13 @@ std::optional<std::string> EntryIgnoringCase(int folder, std::string_view name) 
     return MatchInOpenFolder(UniqueFd(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)), name);
 }
 
-bool ExistsIgnoringCase(const std::string& hostPath) {
+bool ExistsAsTyped(const std::string& hostPath) {
     const AtPath at(hostPath);
-    if (at.ok() && faccessat(at.dir(), at.rest(), F_OK, 0) == 0) return true;
-    return CaseMatchedAfter(hostPath, errno).has_value();
+    return at.ok() && faccessat(at.dir(), at.rest(), F_OK, 0) == 0;
+}
+
+bool ExistsIgnoringCase(const std::string& hostPath) {
+    return ExistsAsTyped(hostPath) || CaseMatchedAfter(hostPath, errno).has_value();
 }
 
 std::string AsOnDisk(std::string hostPath) {

@@ -21,6 +21,10 @@ std::optional<std::string> CaseMatchedAfter(std::string_view hostPath, int error
 // none is. The folder is read through a descriptor of its own.
 std::optional<std::string> EntryIgnoringCase(int folder, std::string_view name);
 
+// True when the host path exists as typed (links followed): then every
+// folder on the way exists as typed too, and no element needs matching.
+bool ExistsAsTyped(const std::string& hostPath);
+
 // True when the host path exists, as typed or with its letter case matched.
 bool ExistsIgnoringCase(const std::string& hostPath);
 

@@ -297,8 +297,13 @@ DWORD GetShortPathNameA(const char* lpszLongPath, char* lpszShortPath, DWORD cch
     if (lpszLongPath == nullptr) return 0;
     const auto host = platform::ToHostPath(lpszLongPath);
     if (!host) return 0;
-    if (!platform::posix::ExistsIgnoringCase(*host)) return 0;
-    const auto held = platform::posix::CaseMatchedAfter(*host, ENOENT);  // nothing: it exists as typed
+    // A name that exists as typed is held so, element by element: only one
+    // that does not is matched, folder by folder.
+    std::optional<std::string> held;
+    if (!platform::posix::ExistsAsTyped(*host)) {
+        held = platform::posix::CaseMatchedAfter(*host, errno);
+        if (!held) return 0;
+    }
     const std::string text = held ? InCaseHeld(lpszLongPath, *host, *held) : std::string(lpszLongPath);
     if (lpszShortPath == nullptr || text.size() >= cchBuffer) return static_cast<DWORD>(text.size() + 1);
     std::memcpy(lpszShortPath, text.c_str(), text.size() + 1);
