@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,18 @@ std::string ComputerName();
 // rule turns the "\"" of "C:\My Music\" into a quote; on Linux argv.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
-// The processor time the calling thread has used, user and kernel together
-// (POSIX: CLOCK_THREAD_CPUTIME_ID; Win32: GetThreadTimes, counted by the
-// system in clock ticks, so only sums over many short spans are close);
-// zero when the system gives none.
-std::chrono::nanoseconds ThreadCpuTime();
+// What the calling thread has used of the system so far.
+struct ThreadUsage {
+    // Processor time, user and kernel together (Win32: counted by the
+    // system in clock ticks, so only sums over many short spans are close).
+    std::chrono::nanoseconds cpu{};
+    // How often it gave up the processor to wait (on a device, a lock, a
+    // sleep), as opposed to being made to by other threads; -1 where the
+    // system does not count it (Win32).
+    std::int64_t waits = -1;
+};
+// POSIX: getrusage(RUSAGE_THREAD); Win32: GetThreadTimes. Zeros when the
+// system gives nothing.
+ThreadUsage ThreadUsageNow();
 
 }  // namespace platform

@@ -32,10 +32,16 @@ void Add(AskTimes& sums, const AskTimes& batch) {
     sums.wall += batch.wall;
     sums.cpu += batch.cpu;
     sums.rows += batch.rows;
+    sums.waits = batch.waits < 0 ? -1 : std::max<std::int64_t>(sums.waits, 0) + batch.waits;
     if (sums.rows < kHalfLife) return;
     sums.wall /= 2;
     sums.cpu /= 2;
     sums.rows /= 2;
+    if (sums.waits > 0) sums.waits /= 2;
+}
+
+bool WaitsOnDevice(const AskTimes& asked) {
+    return asked.waits >= 0 ? 2 * asked.waits >= asked.rows : asked.wall > 2 * asked.cpu;
 }
 
 std::size_t BesideTaker(unsigned processors) { return processors > 1 ? processors - 1 : 1; }
@@ -47,7 +53,7 @@ std::size_t HelpersWanted(const AskTimes& uncrowded, nanoseconds takerPerRow, un
     const double perRow = static_cast<double>(uncrowded.wall.count()) / static_cast<double>(uncrowded.rows);
     const double period = static_cast<double>(std::max<std::int64_t>(takerPerRow.count(), 1));
     const auto inFlight = static_cast<std::size_t>(std::min(std::ceil(perRow / period), 1e6));
-    const bool waitsOnDevice = uncrowded.wall > 2 * uncrowded.cpu;
+    const bool waitsOnDevice = WaitsOnDevice(uncrowded);
     const std::size_t limit = std::min(waitsOnDevice ? cap : BesideTaker(processors), cap);
     return std::clamp<std::size_t>(inFlight, 1, std::max<std::size_t>(limit, 1));
 }
@@ -104,10 +110,15 @@ bool RowsAhead::ClaimForTaker(std::int32_t row) {
     return true;
 }
 
-// True when the row was not answered yet on arrival.
+// True when the row was not answered yet on arrival. Meanwhile the taker
+// asks rows nobody has claimed, as a helper would: on a machine whose
+// processors the rows keep busy, it is one more asking instead of one
+// waiting.
 bool RowsAhead::AwaitAsked(std::int32_t row) {
     const Slot& slot = SlotOf(row);
     if (slot.asked.load(std::memory_order_acquire)) return false;
+    while (!slot.asked.load(std::memory_order_acquire) && AskOneAhead()) {
+    }
     for (int spin = 0; spin < kSpins; ++spin) {
         if (slot.asked.load(std::memory_order_acquire)) return true;
         if (spin % 64 == 63) std::this_thread::yield();
@@ -119,45 +130,67 @@ bool RowsAhead::AwaitAsked(std::int32_t row) {
     return true;
 }
 
+bool RowsAhead::AskOneAhead() {
+    std::int32_t row = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        if (next_ > count_ || next_ - taken_ > kAhead) return false;
+        row = next_++;
+    }
+    Answer(row);
+    return true;
+}
+
+void RowsAhead::Answer(std::int32_t row) {
+    Slot& slot = SlotOf(row);
+    try {
+        slot.values = ask_(row);
+    } catch (...) {
+        slot.error = std::current_exception();
+    }
+    slot.asked.store(true, std::memory_order_release);
+}
+
 void RowsAhead::Taken(std::int32_t row, bool helpersBehind) {
     bool wake = false;
     {
         const std::lock_guard lock(mutex_);
         const std::int32_t freeBefore = kAhead - (next_ - 1 - taken_);
         taken_ = row;
-        wake = freeBefore < kWakeRoom && kAhead - (next_ - 1 - taken_) >= kWakeRoom;
-        if (helpersBehind && helpers_.size() < maxHelpers_ && next_ <= count_ &&
-            helpers_.size() < HelpersWanted(sums_.uncrowded, sums_.taken > 0 ? sums_.takerWork / sums_.taken : nanoseconds{},
+        const bool roomNow = freeBefore < kWakeRoom && kAhead - (next_ - 1 - taken_) >= kWakeRoom;
+        // One helper woken at a time: one that sleeps for want of room is
+        // woken before another is started.
+        wake = helpersAsleep_ > 0 && (roomNow || helpersBehind);
+        if (!wake && helpersBehind && next_ <= count_ && helpers_.size() < maxHelpers_ &&
+            helpers_.size() < HelpersWanted(sums_.uncrowded,
+                                            sums_.taken > 0 ? sums_.takerWork / sums_.taken : nanoseconds{},
                                             std::thread::hardware_concurrency(), maxHelpers_))
             StartHelper();
     }
-    if (wake) room_.notify_all();
+    if (wake) room_.notify_one();
 }
 
 void RowsAhead::StartHelper() { helpers_.emplace_back(&RowsAhead::Help, this); }
 
 void RowsAhead::Help() {
     AskTimes batch;
-    auto cpuStart = platform::ThreadCpuTime();
+    auto usageStart = platform::ThreadUsageNow();
     std::unique_lock lock(mutex_);
     for (;;) {
+        ++helpersAsleep_;
         room_.wait(lock, [this] { return stop_ || next_ > count_ || next_ - taken_ <= kAhead; });
+        --helpersAsleep_;
         if (stop_ || next_ > count_) return;
         const std::int32_t row = next_++;
         lock.unlock();
-        Slot& slot = SlotOf(row);
         const auto start = Clock::now();
-        try {
-            slot.values = ask_(row);
-        } catch (...) {
-            slot.error = std::current_exception();
-        }
+        Answer(row);
         batch.wall += Clock::now() - start;
-        slot.asked.store(true, std::memory_order_release);
         if (++batch.rows == kBatch) {
-            const auto cpuNow = platform::ThreadCpuTime();
-            batch.cpu = cpuNow - cpuStart;
-            cpuStart = cpuNow;
+            const auto usage = platform::ThreadUsageNow();
+            batch.cpu = usage.cpu - usageStart.cpu;
+            batch.waits = usage.waits < 0 ? -1 : usage.waits - usageStart.waits;
+            usageStart = usage;
         }
         lock.lock();
         if (takerSleepsOn_ == row) ready_.notify_one();

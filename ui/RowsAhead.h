@@ -32,16 +32,18 @@ struct AskTimes {
     std::chrono::nanoseconds wall{};  // from each row's first request to its last answer
     std::chrono::nanoseconds cpu{};   // the helpers' processor time meanwhile
     std::int64_t rows = 0;
+    std::int64_t waits = -1;  // times the helpers waited meanwhile; -1 where not counted
 };
 
 // How many helpers keep the taker supplied: as many rows in flight as are
 // asked in the time the taker spends on one row of its own (Little's law),
 // at least one. Rows that keep a processor busy gain nothing from more
 // helpers than the processors beside the taker's; only rows that wait on a
-// device (wall time over twice the processor time) may have up to `cap`.
-// Both are judged on rows asked `uncrowded`, while the helpers were no more
-// than those processors, so that the helpers' own crowding neither counts
-// as latency nor as waiting, which would call for more helpers still.
+// device may have up to `cap`: those whose helpers waited at least every
+// other row, or where the system does not count waits, whose wall time is
+// over twice their processor time. Both are judged on rows asked
+// `uncrowded`, while the helpers were no more than those processors, so
+// that the helpers' own crowding counts neither as latency nor as waiting.
 std::size_t HelpersWanted(const AskTimes& uncrowded, std::chrono::nanoseconds takerPerRow, unsigned processors,
                           std::size_t cap);
 
@@ -79,6 +81,8 @@ private:
     Slot& SlotOf(std::int32_t row) { return slots_[static_cast<std::size_t>(row % kAhead)]; }
     bool ClaimForTaker(std::int32_t row);
     bool AwaitAsked(std::int32_t row);
+    bool AskOneAhead();
+    void Answer(std::int32_t row);
     void Taken(std::int32_t row, bool helpersBehind);
     void Help();
     void Record(const AskTimes& batch);
@@ -95,6 +99,7 @@ private:
     std::int32_t next_ = 1;          // the first row nobody has claimed
     std::int32_t taken_ = 0;
     std::int32_t takerSleepsOn_ = 0;
+    std::size_t helpersAsleep_ = 0;  // for want of rows to claim
     bool stop_ = false;
     Sums sums_;
     std::vector<std::thread> helpers_;

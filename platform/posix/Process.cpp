@@ -2,7 +2,7 @@
 // the arguments as the shell split them; the host name; the thread's time.
 #include "platform/Process.h"
 
-#include <time.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace platform {
@@ -17,10 +17,11 @@ std::string ComputerName() {
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv + (argc > 0 ? 1 : 0), argv + argc}; }
 
-std::chrono::nanoseconds ThreadCpuTime() {
-    timespec used{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) return {};
-    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+ThreadUsage ThreadUsageNow() {
+    rusage used{};
+    if (getrusage(RUSAGE_THREAD, &used) != 0) return {};
+    const auto time = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
+    return {time(used.ru_utime) + time(used.ru_stime), used.ru_nvcsw};
 }
 
 }  // namespace platform

@@ -24,14 +24,14 @@ std::vector<std::string> ProgramArguments(int, char**) {
 }
 
 // Both times count 100-nanosecond units; the creation and exit times are
-// points in time, not used here.
-std::chrono::nanoseconds ThreadCpuTime() {
+// points in time, not used here. The system keeps no count of waits.
+ThreadUsage ThreadUsageNow() {
     FILETIME created{}, exited{}, kernel{}, user{};
     if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return {};
     const auto units = [](const FILETIME& time) {
         return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
     };
-    return std::chrono::nanoseconds(static_cast<std::int64_t>((units(kernel) + units(user)) * 100));
+    return {std::chrono::nanoseconds(static_cast<std::int64_t>((units(kernel) + units(user)) * 100)), -1};
 }
 
 }  // namespace platform

@@ -95,6 +95,7 @@ TEST(RowsAhead, SlowRowsGetMoreHelpers) {
 }
 
 TEST(RowsAhead, HelpersWantedFollowsWhatRowsCost) {
+    // Where waits are not counted, the share of processor time tells.
     const AskTimes busy{1000us, 900us, 10};  // rows that keep a processor busy
     const AskTimes waiting{80ms, 1ms, 10};   // rows that wait on a device
     struct Case {
@@ -110,6 +111,8 @@ TEST(RowsAhead, HelpersWantedFollowsWhatRowsCost) {
         {"busy rows: the processors beside the taker", busy, 10us, 4, 3},
         {"busy rows on a single processor", busy, 10us, 1, 1},
         {"waiting rows: latency over the taker's pace", waiting, 1ms, 2, 8},
+        {"rows whose helpers waited every row, counted", {80ms, 70ms, 10, 10}, 1ms, 2, 8},
+        {"slow rows that seldom waited: held up by other programs", {80ms, 1ms, 10, 1}, 1ms, 2, 1},
         {"and never beyond the cap", {800ms, 1ms, 10}, 10us, 2, 64},
         {"a taker that takes no time", waiting, 0ns, 2, 64},
     };
