@@ -86,14 +86,14 @@ RowValues RowsAhead::Take(std::int32_t row) {
     }
     if (ClaimForTaker(row)) {
         // Nobody reached it: asked here, and what it throws goes straight up.
-        const RowValues values = ask_(row);
+        RowValues values = ask_(row);
         Taken(row, true);
         lastReturn_ = Clock::now();
         return values;
     }
     const bool waited = AwaitAsked(row);
     Slot& slot = SlotOf(row);
-    const RowValues values = slot.values;
+    RowValues values = std::move(slot.values);
     const std::exception_ptr error = std::exchange(slot.error, nullptr);
     slot.asked.store(false, std::memory_order_relaxed);
     Taken(row, waited);

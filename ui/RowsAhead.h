@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct RowValues {
     std::int64_t size = 0;
     rt::Date modified = 0;
     rt::Date created = 0;
+    std::string path;  // as it stands on this host, each folder in the case it has there
 };
 
 // What asking rows took, summed over recent rows.

@@ -83,9 +83,8 @@ bool SearchWindow::CheckLookIn() {
 
 // One row per file object in collection order, each row complete before the
 // status line moves on. Every cell is read from the file object during the
-// load, once: the size and dates by helpers ahead of the row (RowsAhead),
-// the rest as it is filled; the cells go to the row just appended, which is
-// the last one.
+// load, once, by helpers ahead of the row (RowsAhead); the cells go to the
+// row just appended, which is the last one.
 void SearchWindow::FillGrid(HeldWindow& window) {
     auto& items = c_.listFiles.ListItems();
     items.Clear();
@@ -93,7 +92,7 @@ void SearchWindow::FillGrid(HeldWindow& window) {
     const std::int32_t n = files.Count();
     RowsAhead ahead(n, [&files](std::int32_t row) {
         const std::shared_ptr<clsFile> file = files.Item(row);
-        return RowValues{file->lSize(), file->dLastModified(), file->dCreated()};
+        return RowValues{file->lSize(), file->dLastModified(), file->dCreated(), HostPathOf(file->sFilename())};
     });
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::string number = std::to_string(i);
@@ -102,11 +101,10 @@ void SearchWindow::FillGrid(HeldWindow& window) {
         c_.pbMain.Value(static_cast<float>(c_.pbMain.Value()) + 1.0F);
         c_.pbMain.Refresh();
         window.Progressed();
-        const std::shared_ptr<clsFile> file = files.Item(i);
         const RowValues values = ahead.Take(i);
         // Name and folder as they stand on this host, absolute as they are
         // copied, so that other programs open them.
-        const std::string shown = HostPathOf(file->sFilename());
+        const std::string& shown = values.path;
         const std::size_t cut = platform::DisplayNameStart(shown);
         ListSubItemCollection cells = items.Add("KEY" + number, shown.substr(cut)).ListSubItems();
         cells.Add(shown.substr(0, cut));

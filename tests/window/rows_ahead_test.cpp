@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "ui/RowsAhead.h"
@@ -25,7 +26,7 @@ struct CountingAsk {
         times[static_cast<std::size_t>(row)].fetch_add(1);
         asked.fetch_add(1);
         if (row % 7 == 0) std::this_thread::sleep_for(50us);  // some rows wait on the "disk"
-        return RowValues{row, row + 0.5, row + 0.25};
+        return RowValues{row, row + 0.5, row + 0.25, std::to_string(row)};
     }
     std::shared_ptr<std::atomic<int>[]> times;
     mutable std::atomic<int> asked{0};
@@ -43,6 +44,7 @@ TEST(RowsAhead, EachRowIsAskedOnceAndTakenInOrder) {
                 ASSERT_EQ(values.size, row);
                 ASSERT_EQ(values.modified, row + 0.5);
                 ASSERT_EQ(values.created, row + 0.25);
+                ASSERT_EQ(values.path, std::to_string(row));
             }
             EXPECT_LE(rows.Helpers(), helpers);
         }
@@ -69,7 +71,7 @@ TEST(RowsAhead, WhatAskingThrowsReachesTheTakerOfThatRow) {
         SCOPED_TRACE(failing);
         RowsAhead rows(10, [failing](std::int32_t row) {
             if (row == failing) throw std::runtime_error("unreadable");
-            return RowValues{row, 0, 0};
+            return RowValues{row, 0, 0, {}};
         });
         for (std::int32_t row = 1; row <= 10; ++row) {
             if (row == failing)
@@ -84,12 +86,12 @@ TEST(RowsAhead, WhatAskingThrowsReachesTheTakerOfThatRow) {
 TEST(RowsAhead, SlowRowsGetMoreHelpers) {
     RowsAhead slow(600, [](std::int32_t row) {
         std::this_thread::sleep_for(2ms);
-        return RowValues{row, 0, 0};
+        return RowValues{row, 0, 0, {}};
     }, 16);
     for (std::int32_t row = 1; row <= 600; ++row) slow.Take(row);
     EXPECT_GT(slow.Helpers(), 4u);
 
-    RowsAhead single(1, [](std::int32_t row) { return RowValues{row, 0, 0}; });
+    RowsAhead single(1, [](std::int32_t row) { return RowValues{row, 0, 0, {}}; });
     EXPECT_EQ(single.Take(1).size, 1);
     EXPECT_EQ(single.Helpers(), 0u);
 }
