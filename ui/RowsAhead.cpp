@@ -14,9 +14,11 @@ namespace {
 
 using std::chrono::nanoseconds;
 
-// Helpers report their times every so many rows: the processor time is read
-// once a batch, not twice a row, and on Windows it moves in clock ticks.
+// Helpers report their times in batches of some rows and some time: the
+// processor time is read once a batch, not twice a row, and on Windows it
+// moves in clock ticks of about 16 ms.
 constexpr std::int64_t kBatch = 16;
+constexpr std::chrono::milliseconds kBatchTime{32};
 // Helpers sleeping for lack of room are woken once this many rows are free,
 // not for each row taken.
 constexpr std::int32_t kWakeRoom = 32;
@@ -111,9 +113,11 @@ bool RowsAhead::ClaimForTaker(std::int32_t row) {
 }
 
 // True when the row was not answered yet on arrival. Meanwhile the taker
-// asks rows nobody has claimed, as a helper would: on a machine whose
-// processors the rows keep busy, it is one more asking instead of one
-// waiting.
+// asks rows nobody has claimed, as a helper would, while the helpers are no
+// more than the processors beside it: where rows keep the processors busy,
+// it is one more asking instead of one waiting; where they wait on a
+// device, the helpers are many and the taker takes its row the moment it
+// is answered, not after a later one.
 bool RowsAhead::AwaitAsked(std::int32_t row) {
     const Slot& slot = SlotOf(row);
     if (slot.asked.load(std::memory_order_acquire)) return false;
@@ -134,7 +138,9 @@ bool RowsAhead::AskOneAhead() {
     std::int32_t row = 0;
     {
         const std::lock_guard lock(mutex_);
-        if (next_ > count_ || next_ - taken_ > kAhead) return false;
+        if (next_ > count_ || next_ - taken_ > kAhead ||
+            helpers_.size() > BesideTaker(std::thread::hardware_concurrency()))
+            return false;
         row = next_++;
     }
     Answer(row);
@@ -158,14 +164,15 @@ void RowsAhead::Taken(std::int32_t row, bool helpersBehind) {
         const std::int32_t freeBefore = kAhead - (next_ - 1 - taken_);
         taken_ = row;
         const bool roomNow = freeBefore < kWakeRoom && kAhead - (next_ - 1 - taken_) >= kWakeRoom;
-        // One helper woken at a time: one that sleeps for want of room is
-        // woken before another is started.
+        // A helper asleep for want of room is woken, one at a time, before
+        // any is started; then as many are started as are wanted.
         wake = helpersAsleep_ > 0 && (roomNow || helpersBehind);
-        if (!wake && helpersBehind && next_ <= count_ && helpers_.size() < maxHelpers_ &&
-            helpers_.size() < HelpersWanted(sums_.uncrowded,
-                                            sums_.taken > 0 ? sums_.takerWork / sums_.taken : nanoseconds{},
-                                            std::thread::hardware_concurrency(), maxHelpers_))
-            StartHelper();
+        if (!wake && helpersBehind && next_ <= count_) {
+            const std::size_t wanted =
+                HelpersWanted(sums_.uncrowded, sums_.taken > 0 ? sums_.takerWork / sums_.taken : nanoseconds{},
+                              std::thread::hardware_concurrency(), maxHelpers_);
+            while (helpers_.size() < std::min(wanted, maxHelpers_)) StartHelper();
+        }
     }
     if (wake) room_.notify_one();
 }
@@ -186,7 +193,8 @@ void RowsAhead::Help() {
         const auto start = Clock::now();
         Answer(row);
         batch.wall += Clock::now() - start;
-        if (++batch.rows == kBatch) {
+        const bool batchDone = ++batch.rows >= kBatch && batch.wall >= kBatchTime;
+        if (batchDone) {
             const auto usage = platform::ThreadUsageNow();
             batch.cpu = usage.cpu - usageStart.cpu;
             batch.waits = usage.waits < 0 ? -1 : usage.waits - usageStart.waits;
@@ -194,7 +202,7 @@ void RowsAhead::Help() {
         }
         lock.lock();
         if (takerSleepsOn_ == row) ready_.notify_one();
-        if (batch.rows == kBatch) Record(std::exchange(batch, {}));
+        if (batchDone) Record(std::exchange(batch, {}));
     }
 }
 
