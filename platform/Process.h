@@ -1,6 +1,9 @@
 // What every program of ours asks of the system before anything else.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,5 +24,18 @@ std::string ComputerName();
 // window splits it (platform/CommandLine.h), not by the C run time, whose
 // rule turns the "\"" of "C:\My Music\" into a quote; on Linux argv.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// What the calling thread has used so far: its time on a processor, user
+// and kernel together, and how often it gave the processor up to wait for
+// something (a disk, a server, a lock) rather than being made to. POSIX:
+// CLOCK_THREAD_CPUTIME_ID, and getrusage(RUSAGE_THREAD)'s voluntary context
+// switches. Win32:
+// GetThreadTimes, in 100-nanosecond units but counted by the system's clock
+// tick, and no count of waits (the system keeps none per thread).
+struct ThreadUse {
+    std::chrono::nanoseconds cpu{0};
+    std::optional<std::uint64_t> waits;
+};
+std::optional<ThreadUse> ThreadUsage();
 
 }  // namespace platform
