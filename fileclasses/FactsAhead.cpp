@@ -17,6 +17,7 @@ constexpr std::size_t kWakeFolders = 16;
 // beside the requests, few enough that a large folder keeps several helpers
 // busy.
 constexpr std::size_t kRun = 64;
+constexpr std::size_t kTimedOneIn = 16;
 
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -69,9 +70,11 @@ bool FactsAhead::Help() {
         offeredFiles_ -= to - from;
         if (to == folder->names_.size()) offered_.erase(offered_.begin());
     }
-    const RequestClock::Start start = RequestClock::Now();
+    // Timed one run in a few, as a folder of a warm tree takes microseconds.
+    const bool timed = runs_.fetch_add(1, std::memory_order_relaxed) % kTimedOneIn == 0;
+    const RequestClock::Start start = timed ? RequestClock::Now() : RequestClock::Start{};
     const std::size_t asked = folder->AskBackward(from, to, pool_.Stopping());
-    if (asked > 0) pool_.Clock().Record(start);
+    if (timed && asked > 0) pool_.Clock().Record(start);
     helperAsks_.fetch_add(asked, std::memory_order_relaxed);
     return true;
 }

@@ -64,6 +64,7 @@ private:
     std::vector<std::shared_ptr<Folder>> offered_;
     std::size_t offeredFiles_ = 0;  // no helper took yet
     std::atomic<std::size_t> helperAsks_{0};
+    std::atomic<std::size_t> runs_{0};  // handed to the helpers
 };
 
 class FactsAhead::Folder {

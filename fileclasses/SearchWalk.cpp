@@ -54,7 +54,7 @@ constexpr auto kWait = std::chrono::milliseconds(10);
 constexpr int kMostWaits = 100;
 // The walk times one in so many of the listings it makes itself, and each
 // of the first few.
-constexpr std::size_t kTimedOneIn = 8;
+constexpr std::size_t kTimedOneIn = 16;
 constexpr const char* kUnidentified = "the folder the link leads to cannot be identified";
 
 using platform::IsDotEntry;

@@ -2,7 +2,8 @@
 // as they are found rather than a collection: every folder is read once,
 // its subfolders searched first and then its own matching files reported,
 // in the order and with the pattern and link rules of LoadFiles. Memory
-// holds the listings of the folders on the current descent, never results.
+// holds the listings of the folders on the current descent and of the few
+// listed ahead, never results.
 #pragma once
 
 #include <cstddef>

@@ -43,9 +43,8 @@ void Level::OfferAhead(ListAhead& lists, std::size_t depth, std::size_t& outstan
 }
 
 std::shared_ptr<ListAhead::Folder> Level::TakeAhead(std::size_t place, std::size_t& outstanding) {
-    while (!ahead.empty() && ahead.front()->Place() <= place) {
-        std::shared_ptr<ListAhead::Folder> front = std::move(ahead.front());
-        ahead.pop_front();
+    while (aheadTaken < ahead.size() && ahead[aheadTaken]->Place() <= place) {
+        std::shared_ptr<ListAhead::Folder> front = std::move(ahead[aheadTaken++]);
         --outstanding;
         if (front->Place() == place) return front;
         front->Withdraw();
@@ -54,10 +53,11 @@ std::shared_ptr<ListAhead::Folder> Level::TakeAhead(std::size_t place, std::size
 }
 
 void Level::WithdrawAhead(std::size_t& outstanding, bool drop) {
-    for (const auto& offer : ahead) offer->Withdraw();
+    for (std::size_t i = aheadTaken; i < ahead.size(); ++i) ahead[i]->Withdraw();
     if (!drop) return;
-    outstanding -= ahead.size();
+    outstanding -= ahead.size() - aheadTaken;
     ahead.clear();
+    aheadTaken = 0;
 }
 
 bool Level::CloseAbove(std::size_t& outstanding) {

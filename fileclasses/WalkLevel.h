@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fileclasses/ListAhead.h"
 #include "platform/FolderWalk.h"
@@ -42,9 +43,12 @@ struct Level {
     std::size_t shownFrom = kNoLevel;
     std::string realText;   // where it is its own shownFrom
     std::size_t links = 0;  // in its text in the rows
-    // Subfolders offered to be listed ahead, in the listing's order, and the
-    // place in the listing up to which subfolders were considered.
-    std::deque<std::shared_ptr<ListAhead::Folder>> ahead;
+    // Subfolders offered to be listed ahead, in the listing's order (those
+    // before aheadTaken entered or withdrawn; a vector, as a deque allocates
+    // even empty, for every folder), and the place in the listing up to
+    // which subfolders were considered.
+    std::vector<std::shared_ptr<ListAhead::Folder>> ahead;
+    std::size_t aheadTaken = 0;
     std::size_t offered = 0;
 
     // Offers its subfolders from the pass's place on (not those reached
