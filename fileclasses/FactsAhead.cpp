@@ -8,11 +8,16 @@ namespace search {
 namespace {
 
 constexpr int kSpins = 256;
-// The batch that wakes a helper that has caught up. The walk queues up to
+// The batch that wakes helpers that have caught up. The walk queues up to
 // 8,192 files or 128 folders before it writes rows, so a batch comes long
 // before the search reaches the files queued last.
 constexpr std::size_t kWakeFiles = 256;
 constexpr std::size_t kWakeFolders = 16;
+// The files a helper takes at once: enough that timing them costs nothing
+// beside the requests, few enough that a large folder keeps several helpers
+// busy.
+constexpr std::size_t kRun = 64;
+constexpr std::size_t kTimedOneIn = 16;
 
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -22,16 +27,7 @@ void Pause() {
 
 }  // namespace
 
-FactsAhead::FactsAhead() : helper_([this] { Run(); }) {}
-
-FactsAhead::~FactsAhead() {
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    wake_.notify_one();
-    helper_.join();
-}
+FactsAhead::FactsAhead(WalkPool& pool) : pool_(pool) { pool_.Serve(*this); }
 
 std::shared_ptr<FactsAhead::Folder> FactsAhead::Offer(const platform::WalkFolder& folder,
                                                       std::vector<std::string_view> names) {
@@ -41,9 +37,9 @@ std::shared_ptr<FactsAhead::Folder> FactsAhead::Offer(const platform::WalkFolder
         std::lock_guard lock(mutex_);
         offered_.push_back(offered);
         offeredFiles_ += offered->names_.size();
-        wake = idle_ && Worth();
+        wake = Worth();
     }
-    if (wake) wake_.notify_one();
+    if (wake) pool_.Wake(true);
     return offered;
 }
 
@@ -57,25 +53,30 @@ bool FactsAhead::Worth() const { return offeredFiles_ >= kWakeFiles || offered_.
 void FactsAhead::Forget(const std::shared_ptr<Folder>& folder) {
     const auto found = std::find(offered_.begin(), offered_.end(), folder);
     if (found == offered_.end()) return;
-    offeredFiles_ -= folder->names_.size();
+    offeredFiles_ -= folder->names_.size() - folder->handedOut_;
     offered_.erase(found);
 }
 
-void FactsAhead::Run() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        idle_ = true;
-        wake_.wait(lock, [this] { return stop_ || Worth(); });
-        idle_ = false;
-        while (!stop_ && !offered_.empty()) {
-            const std::shared_ptr<Folder> folder = offered_.front();
-            lock.unlock();
-            folder->AskBackward(stop_);
-            lock.lock();
-            Forget(folder);
-        }
-        if (stop_) return;
+bool FactsAhead::Help() {
+    std::shared_ptr<Folder> folder;
+    std::size_t from = 0, to = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (offered_.empty()) return false;
+        folder = offered_.front();
+        from = folder->handedOut_;
+        to = std::min(folder->names_.size(), from + kRun);
+        folder->handedOut_ = to;
+        offeredFiles_ -= to - from;
+        if (to == folder->names_.size()) offered_.erase(offered_.begin());
     }
+    // Timed one run in a few, as a folder of a warm tree takes microseconds.
+    const bool timed = runs_.fetch_add(1, std::memory_order_relaxed) % kTimedOneIn == 0;
+    const RequestClock::Start start = timed ? RequestClock::Now() : RequestClock::Start{};
+    const std::size_t asked = folder->AskBackward(from, to, pool_.Stopping());
+    if (timed && asked > 0) pool_.Clock().Record(start);
+    helperAsks_.fetch_add(asked, std::memory_order_relaxed);
+    return true;
 }
 
 FactsAhead::Folder::Folder(const platform::WalkFolder& folder, std::vector<std::string_view> names, Asked& asked)
@@ -85,11 +86,12 @@ FactsAhead::Folder::Folder(const platform::WalkFolder& folder, std::vector<std::
       states_(std::make_unique<std::atomic<unsigned char>[]>(names_.size())),
       facts_(names_.size()) {}
 
-void FactsAhead::Folder::AskBackward(const std::atomic<bool>& stop) {
-    for (std::size_t k = names_.size(); k > 0 && !stop; --k) {
+std::size_t FactsAhead::Folder::AskBackward(std::size_t from, std::size_t to, const std::atomic<bool>& stop) {
+    std::size_t count = 0;
+    for (std::size_t k = to; k > from && !stop; --k, ++count) {
         unsigned char state = kFree;
         // The search takes files from the first on: below one it took, it took all.
-        if (!states_[k - 1].compare_exchange_strong(state, kAsking)) return;
+        if (!states_[k - 1].compare_exchange_strong(state, kAsking)) break;
         unsigned char asked = kAsked;
         try {
             facts_[k - 1] = folder_.Facts(names_[k - 1]);
@@ -101,6 +103,7 @@ void FactsAhead::Folder::AskBackward(const std::atomic<bool>& stop) {
         { std::lock_guard lock(asked_.mutex); }
         asked_.done.notify_all();
     }
+    return count;
 }
 
 void FactsAhead::Folder::AwaitAsked(std::size_t k, unsigned char state) const {

@@ -2,9 +2,11 @@
 // as they are found rather than a collection: every folder is read once,
 // its subfolders searched first and then its own matching files reported,
 // in the order and with the pattern and link rules of LoadFiles. Memory
-// holds the listings of the folders on the current descent, never results.
+// holds the listings of the folders on the current descent and of the few
+// listed ahead, never results.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,9 +50,13 @@ struct SearchOptions {
     // Linked folders are entered only when asked for, and then with the
     // loop guard of LoadFiles.
     bool followLinks = false;
-    // The caller will ask every file's facts: a second thread asks them
+    // The caller will ask every file's facts: helper threads ask them
     // ahead, while the search reads further folders.
     bool factsAhead = false;
+    // The helpers that ask ahead: 0 sizes them to the time requests take
+    // (fileclasses/RequestClock.h); a number fixes them, and has them list
+    // folders ahead whatever requests take.
+    std::size_t helpers = 0;
     // More name patterns for the folder of the search text: a file is
     // found when its pattern or any of these chooses it.
     std::vector<std::string> morePatterns = {};

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,18 +25,17 @@ std::string ComputerName();
 // rule turns the "\"" of "C:\My Music\" into a quote; on Linux argv.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
-// What the calling thread has used of the system so far.
-struct ThreadUsage {
-    // Processor time, user and kernel together (Win32: counted by the
-    // system in clock ticks, so only sums over many short spans are close).
-    std::chrono::nanoseconds cpu{};
-    // How often it gave up the processor to wait (on a device, a lock, a
-    // sleep), as opposed to being made to by other threads; -1 where the
-    // system does not count it (Win32).
-    std::int64_t waits = -1;
+// What the calling thread has used so far: its time on a processor, user
+// and kernel together, and how often it gave the processor up to wait for
+// something (a disk, a server, a lock) rather than being made to. POSIX:
+// CLOCK_THREAD_CPUTIME_ID, and getrusage(RUSAGE_THREAD)'s voluntary context
+// switches. Win32:
+// GetThreadTimes, in 100-nanosecond units but counted by the system's clock
+// tick, and no count of waits (the system keeps none per thread).
+struct ThreadUse {
+    std::chrono::nanoseconds cpu{0};
+    std::optional<std::uint64_t> waits;
 };
-// POSIX: getrusage(RUSAGE_THREAD); Win32: GetThreadTimes. Zeros when the
-// system gives nothing.
-ThreadUsage ThreadUsageNow();
+std::optional<ThreadUse> ThreadUsage();
 
 }  // namespace platform

@@ -181,7 +181,7 @@ void RowsAhead::StartHelper() { helpers_.emplace_back(&RowsAhead::Help, this); }
 
 void RowsAhead::Help() {
     AskTimes batch;
-    auto usageStart = platform::ThreadUsageNow();
+    auto usageStart = platform::ThreadUsage();
     std::unique_lock lock(mutex_);
     for (;;) {
         ++helpersAsleep_;
@@ -195,9 +195,12 @@ void RowsAhead::Help() {
         batch.wall += Clock::now() - start;
         const bool batchDone = ++batch.rows >= kBatch && batch.wall >= kBatchTime;
         if (batchDone) {
-            const auto usage = platform::ThreadUsageNow();
-            batch.cpu = usage.cpu - usageStart.cpu;
-            batch.waits = usage.waits < 0 ? -1 : usage.waits - usageStart.waits;
+            const auto usage = platform::ThreadUsage();
+            if (usage && usageStart) {
+                batch.cpu = usage->cpu - usageStart->cpu;
+                if (usage->waits && usageStart->waits)
+                    batch.waits = static_cast<std::int64_t>(*usage->waits - *usageStart->waits);
+            }
             usageStart = usage;
         }
         lock.lock();

@@ -1,8 +1,9 @@
 // POSIX backend: no start-up settings (a missing medium is an error code);
-// the arguments as the shell split them; the host name; the thread's time.
+// the arguments as the shell split them; the host name; a thread's clock.
 #include "platform/Process.h"
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace platform {
@@ -17,11 +18,13 @@ std::string ComputerName() {
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv + (argc > 0 ? 1 : 0), argv + argc}; }
 
-ThreadUsage ThreadUsageNow() {
-    rusage used{};
-    if (getrusage(RUSAGE_THREAD, &used) != 0) return {};
-    const auto time = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
-    return {time(used.ru_utime) + time(used.ru_stime), used.ru_nvcsw};
+// The thread's clock to the nanosecond: getrusage's times follow the tick.
+std::optional<ThreadUse> ThreadUsage() {
+    timespec cpu{};
+    rusage use{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu) != 0 || getrusage(RUSAGE_THREAD, &use) != 0) return std::nullopt;
+    return ThreadUse{std::chrono::seconds(cpu.tv_sec) + std::chrono::nanoseconds(cpu.tv_nsec),
+                     static_cast<std::uint64_t>(use.ru_nvcsw)};
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // Win32 backend: the process's error mode at start-up, its arguments and
-// the computer's name; the thread's time.
+// the computer's name, a thread's clock.
 #include "platform/Process.h"
 
 #include <cstdint>
@@ -23,15 +23,13 @@ std::vector<std::string> ProgramArguments(int, char**) {
     return CommandLineArguments(reinterpret_cast<const char16_t*>(GetCommandLineW()));
 }
 
-// Both times count 100-nanosecond units; the creation and exit times are
-// points in time, not used here. The system keeps no count of waits.
-ThreadUsage ThreadUsageNow() {
-    FILETIME created{}, exited{}, kernel{}, user{};
-    if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return {};
-    const auto units = [](const FILETIME& time) {
+std::optional<ThreadUse> ThreadUsage() {
+    ::FILETIME created{}, ended{}, kernel{}, user{};
+    if (!GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &user)) return std::nullopt;
+    const auto units = [](const ::FILETIME& time) {
         return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
     };
-    return {std::chrono::nanoseconds(static_cast<std::int64_t>((units(kernel) + units(user)) * 100)), -1};
+    return ThreadUse{std::chrono::nanoseconds(static_cast<std::int64_t>((units(kernel) + units(user)) * 100)), {}};
 }
 
 }  // namespace platform

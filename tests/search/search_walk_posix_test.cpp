@@ -38,7 +38,7 @@ TEST(SearchTree, ThousandsOfLevelsWithFewDescriptors) {
 
 // Under a low descriptor limit the walk holds fewer folders and waits for a
 // descriptor rather than skip a folder: nothing is lost, facts asked ahead
-// or not, with a handful of descriptors free.
+// or not, folders listed ahead or not, with a handful of descriptors free.
 TEST(SearchTree, NothingLostUnderALowDescriptorLimit) {
     TempTree tree;
     for (int folder = 0; folder < 300; ++folder)
@@ -51,19 +51,21 @@ TEST(SearchTree, NothingLostUnderALowDescriptorLimit) {
         rlim_t limit;
         std::size_t files;
     };
-    for (const Case& c : {Case{"X:\\deep\\*.mp3", 32, 3001}, Case{"X:\\wide\\*.mp3", 64, 1500},
-                          Case{"X:\\wide\\*.mp3", 128, 1500}})
-        for (const bool factsAhead : {false, true}) {
-            Recorder recorder;
-            {
-                const DescriptorLimit limit(c.limit);
-                EXPECT_EQ(Search(c.spec, recorder, false, factsAhead), search::SearchEnd::Complete);
+    for (const Case& c :
+         {Case{"X:\\deep\\*.mp3", 32, 3001}, Case{"X:\\wide\\*.mp3", 64, 1500}, Case{"X:\\wide\\*.mp3", 128, 1500}})
+        for (const bool factsAhead : {false, true})
+            for (const std::size_t helpers : {0, 4}) {
+                Recorder recorder;
+                {
+                    const DescriptorLimit limit(c.limit);
+                    EXPECT_EQ(Search(c.spec, recorder, false, factsAhead, helpers), search::SearchEnd::Complete);
+                }
+                SCOPED_TRACE(std::string(c.spec) + " under " + std::to_string(c.limit) + ", helpers " +
+                             std::to_string(helpers));
+                EXPECT_EQ(recorder.files.size(), c.files);
+                EXPECT_EQ(std::count(recorder.sizes.begin(), recorder.sizes.end(), -1), 0);
+                EXPECT_EQ(recorder.failures, std::vector<std::string>{});
             }
-            SCOPED_TRACE(std::string(c.spec) + " under " + std::to_string(c.limit));
-            EXPECT_EQ(recorder.files.size(), c.files);
-            EXPECT_EQ(std::count(recorder.sizes.begin(), recorder.sizes.end(), -1), 0);
-            EXPECT_EQ(recorder.failures, std::vector<std::string>{});
-        }
 }
 
 // Linked folders are entered only when asked for, and then only those
