@@ -3,6 +3,8 @@
 // compiler), and the cost of one system call:
 //
 //   search_command_win32 NAME=FOLDER...
+//   search_command_win32 --once FOLDER PATTERN
+//   search_command_win32 --refreshes N
 //
 // FOLDER is typed as the window's user types it (Z:\... under Wine). For
 // each tree and the patterns *.mp3 and *, one line of medians:
@@ -11,6 +13,12 @@
 // and at the end the median time of one GetFileAttributesA on the first
 // folder (what the system adds to each call it serves) and of one
 // GetFileInformationByHandle on it (which asks for the volume too).
+// --once runs one recursive Search command and prints its rows and times,
+// for a trace of what a grid load asks of the system (bench/wine_grid_requests.sh).
+// --refreshes gives the status and progress bars N states as a held grid
+// load does when each row takes longer than the repaint interval (18 ms
+// apart, each refreshed, then the window's pending paints), and prints the
+// time each took, the waits between them left out, in all and by part.
 #include "platform/win32/System.h"
 
 #include <algorithm>
@@ -51,11 +59,16 @@ double FactsMicrosecondsPerRow(const std::string& spec) {
     return files.Count() ? Seconds(Clock::now() - start) * 1e6 / files.Count() : 0.0;
 }
 
-void SearchCommand(frmTestFileSearch& window, const std::string& name, const std::string& folder,
-                   const std::string& pattern) {
+// Look In, Files Named and the subfolders ticked, as the user types them.
+void TypeSearch(frmTestFileSearch& window, const std::string& folder, const std::string& pattern) {
     SetWindowTextA(window.txtPath().hWnd(), folder.c_str());
     SetWindowTextA(window.txtFileSpec().hWnd(), pattern.c_str());
     SendMessageA(window.chkSubDirs().hWnd(), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+void SearchCommand(frmTestFileSearch& window, const std::string& name, const std::string& folder,
+                   const std::string& pattern) {
+    TypeSearch(window, folder, pattern);
     std::vector<double> search, grid;
     const int iterations = name.rfind("10k", 0) == 0 ? 7 : 3;
     for (int i = 0; i < iterations; ++i) {
@@ -96,6 +109,44 @@ void SystemCallCost(const std::string& folder) {
     CloseHandle(file);
 }
 
+int SearchOnce(frmTestFileSearch& window, const std::string& folder, const std::string& pattern) {
+    TypeSearch(window, folder, pattern);
+    window.cmdSearch_Click();
+    Pump();
+    const int rows = window.listFiles().ListItems().Count();
+    std::printf("rows=%d search_s=%.3f grid_s=%.3f\n", rows, Seconds(window.LastSearchTimes().search),
+                Seconds(window.LastSearchTimes().grid));
+    return 0;
+}
+
+int Refreshes(frmTestFileSearch& window, int count) {
+    ui::win32::InputHold hold;
+    hold.Begin();
+    window.pbMain().Max(count + 1.0);
+    window.pbMain().Value(0);
+    Clock::duration status{}, progress{}, pending{};
+    for (int i = 1; i <= count; ++i) {
+        Sleep(static_cast<DWORD>(ui::kRepaintInterval.count()) + 2);
+        const auto start = Clock::now();
+        window.sbMain().SimpleText("Loading grid (" + std::to_string(i) + ")...");
+        window.sbMain().Refresh();
+        const auto statusShown = Clock::now();
+        window.pbMain().Value(window.pbMain().Value() + 1.0);
+        window.pbMain().Refresh();
+        const auto progressShown = Clock::now();
+        hold.Paint();
+        status += statusShown - start;
+        progress += progressShown - statusShown;
+        pending += Clock::now() - progressShown;
+    }
+    hold.End();
+    Pump();
+    const auto ms = [count](Clock::duration part) { return Seconds(part) * 1e3 / count; };
+    std::printf("refreshes=%d ms_per_refresh=%.3f status_ms=%.3f progress_ms=%.3f pending_ms=%.3f\n", count,
+                ms(status + progress + pending), ms(status), ms(progress), ms(pending));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +155,8 @@ int main(int argc, char** argv) {
     frmTestFileSearch window;
     ShowWindow(window.hWnd(), SW_SHOWNORMAL);
     Pump();
+    if (argc == 4 && std::string(argv[1]) == "--once") return SearchOnce(window, argv[2], argv[3]);
+    if (argc == 3 && std::string(argv[1]) == "--refreshes") return Refreshes(window, std::atoi(argv[2]));
     std::string first;
     // The patterns to time, "*.mp3 *" unless TARNWICK_BENCH_PATTERNS names
     // others: a grid of 100,000 rows takes long under Wine.

@@ -33,10 +33,11 @@ TEST_F(ClsFileFs, DatesOfAFileWhoseTimesWereSet) {
     EXPECT_EQ(file.lSize(), 12);
 
     // Birth times cannot be set: the new file's creation lies in the window
-    // in which it was made.
+    // in which it was made. time() cuts to the whole second, the birth time
+    // keeps its milliseconds: the window ends a second after `after`.
     const double created = File("new.txt").dCreated();
     EXPECT_GE(created, *rt::MakeDate({1970, 1, 1, 0, 0, 0}) + static_cast<double>(before) / 86400 - 1e-9);
-    EXPECT_LE(created, *rt::MakeDate({1970, 1, 1, 0, 0, 0}) + static_cast<double>(after) / 86400 + 1e-9);
+    EXPECT_LE(created, *rt::MakeDate({1970, 1, 1, 0, 0, 0}) + static_cast<double>(after + 1) / 86400 + 1e-9);
 }
 
 TEST_F(ClsFileFs, FileSystemFactsOfAnOrdinaryFile) {

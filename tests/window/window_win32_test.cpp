@@ -8,6 +8,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -430,6 +431,59 @@ TEST_F(Win32Window, TheStatusTooltipIsAsWideAsTheScreen) {
     ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(window.hWnd(), MONITOR_DEFAULTTONEAREST), &monitor));
     EXPECT_EQ(window.sbMain().ToolTipMaxWidth(), monitor.rcWork.right - monitor.rcWork.left);
     EXPECT_EQ(window.sbMain().ShownToolTip(), "T:\\a: Access is denied.\nT:\\b: Access is denied.");
+}
+
+// The bars' clock, which each paint of a bar moves on by what a paint takes.
+struct PaintClock {
+    std::chrono::steady_clock::time_point now{std::chrono::steady_clock::time_point{} + std::chrono::hours(1)};
+    std::chrono::milliseconds paint{};
+    int paints = 0;
+};
+
+LRESULT CALLBACK TimedPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR clock) {
+    if (message == WM_PAINT) {
+        reinterpret_cast<PaintClock*>(clock)->now += reinterpret_cast<PaintClock*>(clock)->paint;
+        ++reinterpret_cast<PaintClock*>(clock)->paints;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// A refresh paints the bar at once, the next no sooner than the pace allows
+// after a dear paint (7 ms: 140 ms on), and the state a refresh held back is
+// the control's once the message loop runs.
+TEST_F(Win32Window, ABarRefreshedOftenPaintsAtItsPaceAndShowsTheLastState) {
+    using namespace std::chrono_literals;
+    PaintClock clock;
+    ui::win32::ProgressBar bar(window.hWnd(), {0, 0, 3000, 300}, [&clock] { return clock.now; });
+    const auto position = [&bar] { return SendMessageA(bar.hWnd(), PBM_GETPOS, 0, 0); };
+    ASSERT_TRUE(SetWindowSubclass(bar.hWnd(), TimedPaint, 1, reinterpret_cast<DWORD_PTR>(&clock)));
+    bar.Max(100);
+    Pump();
+    clock.paint = 7ms;
+    const int before = clock.paints;
+
+    bar.Value(1);
+    bar.Refresh();
+    EXPECT_EQ(clock.paints, before + 1);  // without the message loop
+    EXPECT_EQ(position(), 1);
+
+    clock.now += 20ms;  // past the screen's interval, not past the paint's share
+    bar.Value(2);
+    bar.Refresh();
+    EXPECT_EQ(clock.paints, before + 1);
+    EXPECT_EQ(position(), 1);
+
+    clock.now += 120ms;  // 147 ms after the first paint began
+    bar.Value(3);
+    bar.Refresh();
+    EXPECT_EQ(clock.paints, before + 2);
+    EXPECT_EQ(position(), 3);
+
+    bar.Value(4);
+    bar.Refresh();  // too soon
+    Pump();
+    EXPECT_EQ(position(), 4);
+    RemoveWindowSubclass(bar.hWnd(), TimedPaint, 1);
 }
 
 TEST_F(Win32Window, TabOrderPassesOverControlsWithoutFocus) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "ui/Design.h"
@@ -147,19 +148,20 @@ LRESULT CALLBACK PictureBox::WindowProc(HWND window, UINT message, WPARAM wParam
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// The paint is timed with what it takes to give the control the state.
 void BarPainter::Refresh() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastPaint_ < kRepaintInterval) {
+    const auto began = clock_();
+    if (!pace_.Due(began)) {
         Changed();
         return;
     }
-    Sync();
+    Show();
     UpdateWindow(bar_);
-    lastPaint_ = now;
+    pace_.Painted(began, clock_());
 }
 
-ProgressBar::ProgressBar(HWND form, const TwipsRect& at)
-    : PaintedBar(form, MakeControl(form, PROGRESS_CLASSA, "", 0, at)) {
+ProgressBar::ProgressBar(HWND form, const TwipsRect& at, Clock clock)
+    : PaintedBar(form, MakeControl(form, PROGRESS_CLASSA, "", 0, at), std::move(clock)) {
     Sync();
 }
 
@@ -169,14 +171,19 @@ void ProgressBar::Sync() {
 }
 
 // Placed by the window like any control, not by its own docking.
-StatusBar::StatusBar(HWND form, const TwipsRect& at)
-    : PaintedBar(form, MakeControl(form, STATUSCLASSNAMEA, "", CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, at)) {
+StatusBar::StatusBar(HWND form, const TwipsRect& at, Clock clock)
+    : PaintedBar(form, MakeControl(form, STATUSCLASSNAMEA, "", CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, at),
+                 std::move(clock)) {
     SendMessageA(hWnd(), SB_SIMPLE, api::TRUE, 0);
 }
 
 // Bytes of the system code page, as the single-byte functions take them.
-void StatusBar::Sync() {
+void StatusBar::Show() {
     SendMessageA(hWnd(), SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(SimpleText().c_str()));
+}
+
+void StatusBar::Sync() {
+    Show();
     UpdateToolTip();
 }
 

@@ -11,9 +11,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/Controls.h"
+#include "ui/RepaintPace.h"
 #include "ui/win32/ToolTip.h"
 
 namespace ui::win32 {
@@ -111,29 +114,35 @@ private:
     HBRUSH brush_ = nullptr;
 };
 
-// Repaints a bar at once when its owner asks, but at most once per
-// kRepaintInterval; a refresh that comes too soon, or a change with no
+// Repaints a bar at once when its owner asks, but no more often than
+// RepaintPace allows; a refresh that comes too soon, or a change with no
 // refresh, is shown when the message loop runs, so the last state always is.
 class BarPainter : public Deferred {
 public:
-    BarPainter(HWND form, HWND bar) : Deferred(form), bar_(bar) {}
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    BarPainter(HWND form, HWND bar, Clock clock) : Deferred(form), bar_(bar), clock_(std::move(clock)) {}
     void Changed() { Post(); }
     void Refresh();
 
 protected:
+    // The bar's state into its control, as a refresh shows it.
+    virtual void Show() { Sync(); }
+    // All of it, when the message loop runs.
     virtual void Sync() = 0;
     void RunLater() override { Sync(); }
 
 private:
     HWND bar_;
-    std::chrono::steady_clock::time_point lastPaint_{};
+    Clock clock_;
+    RepaintPace pace_;
 };
 
 // A bar of the common controls, shown through a BarPainter.
 template <typename Interface>
 class PaintedBar : public WindowControl<Interface>, protected BarPainter {
 public:
-    PaintedBar(HWND form, HWND bar) : WindowControl<Interface>(bar), BarPainter(form, bar) {}
+    PaintedBar(HWND form, HWND bar, Clock clock)
+        : WindowControl<Interface>(bar), BarPainter(form, bar, std::move(clock)) {}
     void Refresh() override { BarPainter::Refresh(); }
 
 protected:
@@ -142,7 +151,7 @@ protected:
 
 class ProgressBar : public PaintedBar<IProgressBar> {
 public:
-    ProgressBar(HWND form, const TwipsRect& at);
+    explicit ProgressBar(HWND form, const TwipsRect& at, Clock clock = std::chrono::steady_clock::now);
 
 private:
     void Sync() override;
@@ -152,7 +161,7 @@ private:
 // tooltip text of its own.
 class StatusBar : public PaintedBar<IStatusBar> {
 public:
-    StatusBar(HWND form, const TwipsRect& at);
+    explicit StatusBar(HWND form, const TwipsRect& at, Clock clock = std::chrono::steady_clock::now);
     // The text its tooltip shows.
     std::string ShownToolTip() const { return tip_.Text(); }
     // The width up to which its tooltip breaks no line (for tests).
@@ -166,6 +175,10 @@ protected:
     void ShowToolTip() override { UpdateToolTip(); }
 
 private:
+    // A refresh shows the text only: the tooltip, which measures it, is
+    // brought up to date when the message loop runs, before any mouse
+    // could rest on the bar (a held window drops the mouse's messages).
+    void Show() override;
     void Sync() override;
     void UpdateToolTip() { tip_.Text(ToolTipShown(TextCut())); }
 
