@@ -59,13 +59,16 @@ err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 run() {
   status=0
+  started=$(date +%s%N)
   "${command[@]}" >"$out" 2>"$err" || status=$?
+  ran_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 }
 run
-# A program of ours that fails says why; a failure with nothing said at all
-# is Wine not starting it (seen once in a long run of tests, not reproduced
-# in hundreds of starts since): said here, and tried once more.
-if [ "$status" != 0 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
+# A program of ours that fails says why; a failure within a second with
+# nothing said at all is Wine not starting it (seen once in a long run of
+# tests, not reproduced in hundreds of starts since): said here, and tried
+# once more. A program that ran longer (a window ended by taskkill) is not.
+if [ "$status" != 0 ] && [ "$ran_ms" -lt 1000 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
   echo "wine-run.sh: $* ended with status $status and printed nothing; starting it once more" >&2
   run
 fi
