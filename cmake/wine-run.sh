@@ -65,11 +65,15 @@ run() {
 }
 run
 # A program of ours that fails says why; a failure within a second with
-# nothing said at all is Wine not starting it (seen once in a long run of
-# tests, not reproduced in hundreds of starts since): said here, and tried
-# once more. A program that ran longer (a window ended by taskkill) is not.
+# nothing said at all is Wine not starting it. The first window of a fresh
+# prefix fails so while Wine's desktop process is still starting ("no driver
+# could be loaded", hidden by WINEDEBUG=-all), and a start a moment later
+# finds it; a test program once failed so too. Said here, and tried once
+# more after a pause. A program that ran longer (a window ended by taskkill)
+# is not started again.
 if [ "$status" != 0 ] && [ "$ran_ms" -lt 1000 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
   echo "wine-run.sh: $* ended with status $status and printed nothing; starting it once more" >&2
+  sleep 2
   run
 fi
 cat "$out"

@@ -60,16 +60,23 @@ snapshot() {
 }
 
 # Starts the program by the Explorer verb's command line on a folder and
-# waits for its window; the window is closed again.
+# waits for its window; the window is closed again. The first window of a
+# fresh prefix may come before Wine's desktop process has its display
+# driver: Wine then makes it without one ("no driver could be loaded"),
+# unseen, the program runs on, and so does every window after it until the
+# prefix's server ends. Such a start is ended with the server and made again.
 window_starts() {
-  local command=$1 folder=$2 program
+  local command=$1 folder=$2 program started try
   [ -n "${DISPLAY:-}" ] || { echo "no display: the window's start is not checked"; return 0; }
   program=$(sed -n 's/^"\([^"]*\)" -r "%V"$/\1/p' <<<"$command")
-  "$wine_run" "$prefix" --display "$program" -r "$folder" >/dev/null 2>&1 &
-  local started=$!
-  if ! timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick$' >/dev/null; then
-    fail "the window did not start from the verb's command line"
-  fi
+  for try in 1 2; do
+    "$wine_run" "$prefix" --display "$program" -r "$folder" >/dev/null 2>&1 &
+    started=$!
+    if timeout 45 xdotool search --sync --onlyvisible --name '^Tarnwick$' >/dev/null; then break; fi
+    [ "$try" = 1 ] || fail "the window did not start from the verb's command line"
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    wait "$started" || true
+  done
   wine taskkill /f /im tarnwick.exe >/dev/null || true
   wait "$started" || true
 }
