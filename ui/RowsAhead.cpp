@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 #include "platform/Process.h"
@@ -171,13 +172,23 @@ void RowsAhead::Taken(std::int32_t row, bool helpersBehind) {
             const std::size_t wanted =
                 HelpersWanted(sums_.uncrowded, sums_.taken > 0 ? sums_.takerWork / sums_.taken : nanoseconds{},
                               std::thread::hardware_concurrency(), maxHelpers_);
-            while (helpers_.size() < std::min(wanted, maxHelpers_)) StartHelper();
+            while (helpers_.size() < std::min(wanted, maxHelpers_) && StartHelper()) {
+            }
         }
     }
     if (wake) room_.notify_one();
 }
 
-void RowsAhead::StartHelper() { helpers_.emplace_back(&RowsAhead::Help, this); }
+// Without another thread to be had (no room for its stack) the rows are
+// asked by the helpers there are, or by the taker.
+bool RowsAhead::StartHelper() {
+    try {
+        helpers_.emplace_back(&RowsAhead::Help, this);
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
 
 void RowsAhead::Help() {
     AskTimes batch;

@@ -88,7 +88,7 @@ private:
     void Taken(std::int32_t row, bool helpersBehind);
     void Help();
     void Record(const AskTimes& batch);
-    void StartHelper();
+    bool StartHelper();  // false when the system has no thread to give
 
     const std::int32_t count_;
     const Ask ask_;
